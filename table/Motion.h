@@ -1,0 +1,97 @@
+#pragma once
+// Cards in motion: the picture of the cards that follows the pointer while they are dragged,
+// and the straight glide of cards the program moves by itself (the deal, redeals, automatic
+// moves). The glide's steps grow with the distance; the speed is the pause after each step.
+
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
+#include "table/Appearance.h"
+#include "table/Layout.h"
+#include "table/Painter.h"
+
+#include <memory>
+#include <vector>
+
+namespace kst {
+
+// ---- the path -------------------------------------------------------------------------------------
+
+// Step length along the leading axis for a distance d: Trunc(d / (d * 0.0128 + 4) + 0.5), three
+// tenths of that for a fine move, never more than d and never 0 while there is a way to go.
+int motionStep(int distance, bool fine);
+
+// The positions a glide passes through after leaving `from`, the last one being `to`.
+std::vector<Point> motionPath(Point from, Point to, bool fine);
+
+// ---- the moving picture ---------------------------------------------------------------------------
+
+// A card of the moving picture: its number (-1 for a face-down card shown by its back) and its
+// offset from the picture's top.
+struct MovingCard {
+    int card = 0;
+    int offset = 0;
+};
+
+class MovingImage {
+public:
+    // The picture of the cards, fanned downward by their offsets, on the surfaces of the table.
+    MovingImage(TableSurfaces surfaces, const CardPictures& pictures, Graphics& graphics,
+                const std::vector<MovingCard>& cards);
+
+    int width() const { return m_image->width(); }
+    int height() const { return m_image->height(); }
+    const Bitmap& image() const { return *m_image; }
+
+    // Shows the picture at a window point (with the shadow when asked), remembering the place.
+    void showAt(Point at, bool shadow, int scrollOffset);
+    // Follows the pointer: a move under one pixel does nothing; otherwise what the new place no
+    // longer covers is given back from the table buffer, and the picture drawn at the new place.
+    // The table buffer itself does not change.
+    void dragTo(Point at, bool shadow, int scrollOffset);
+    // Gives the whole covered area (shadow included) back from the table buffer.
+    void hide(int scrollOffset);
+    // Copies the picture into the table buffer at its place, so it stays after a repaint.
+    void commit(int scrollOffset);
+
+    Point position() const { return m_at; }
+    bool isShown() const { return m_shown; }
+
+private:
+    // The picture, its corners blended with the table buffer beneath.
+    void drawAt(Point at, int scrollOffset);
+    void restore(const Rect& area, int scrollOffset);
+    // The picture's area at a place, with the shadow's strips when it has them.
+    Rect coveredAt(Point at, bool shadow) const;
+
+    TableSurfaces m_surfaces;
+    const CardPictures& m_pictures;
+    std::unique_ptr<Bitmap> m_image;
+    Corners m_corners;
+    Point m_at;
+    bool m_shown = false;
+    bool m_shadowShown = false;
+};
+
+// ---- the glide ----------------------------------------------------------------------------------
+
+struct MotionTiming {
+    Clock& clock;
+    EventPump& events;
+    int speed = 10;        // Speed_Move_Card: milliseconds after each step; 0 or less, none
+    bool shadowed = true;  // Cards_Shadowed
+    int scrollOffset = 0;
+};
+
+struct MotionRequest {
+    Point from;
+    Point to;
+    bool targetHasShadow = false; // stop s pixels short of the target, then settle onto it
+    bool fine = false;            // short steps and no pause (the deal)
+    bool commit = true;           // leave the picture in the table buffer at the end
+};
+
+// Moves the picture from `from` to `to` in steps along a straight line; an unplaced target sends
+// it off the table at the top left. The windows go on repainting during the pauses.
+void moveCard(MovingImage& image, const MotionRequest& request, const MotionTiming& timing, CardSize card);
+
+} // namespace kst
