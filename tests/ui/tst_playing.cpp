@@ -1,0 +1,137 @@
+// Playing in the window with the real pointer: cards dragged and dropped where the rules take
+// them land there; a drop the rules refuse sends the cards back and leaves the game as it was.
+
+#include "MainWindowHarness.h"
+
+#include "engine/Moves.h"
+
+#include <QMouseEvent>
+
+using namespace kst;
+
+namespace {
+
+// A point of the card's visible part, well inside it.
+QPoint inside(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 3}; }
+
+void send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Press on `from`, move there in a few steps as a hand would, release.
+void drag(QWidget& widget, QPoint from, QPoint to)
+{
+    send(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(widget, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    send(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+} // namespace
+
+class TstPlaying : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_harness.prepare()); }
+    void init();
+    void aDraggedCardLandsWhereTheRulesTakeIt();
+    void aRefusedDropTravelsBack();
+    void aDoubleClickSendsAnAceHome();
+
+private:
+    // Freecell, deal 1234567, on a shown window, automatic play off.
+    TfrmMain& startFreecell();
+
+    test::MainWindowHarness m_harness;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TstPlaying::init()
+{
+    m_window.reset();
+    m_harness.reset();
+}
+
+TfrmMain& TstPlaying::startFreecell()
+{
+    m_window = m_harness.openWindow();
+    TfrmMain& window = *m_window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1016, 740);
+    window.show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(&window)); }();
+    window.firstActivation();
+    if (window.autoPlay())
+        window.toggleAutoPlay();
+    // The first run deals Freecell; a new deal of the chosen number replaces it.
+    window.store().fnStoreSet(Fld::GameNumber, "1234567");
+    window.session().newDeal(true, false, KeepNumber, true);
+    return window;
+}
+
+void TstPlaying::aDraggedCardLandsWhereTheRulesTakeIt()
+{
+    TfrmMain& window = startFreecell();
+    const Game& game = window.session().game();
+    QCOMPARE(game.number, std::string("0000001234567"));
+    // The first card that may go to a free cell goes to the last free cell.
+    Move chosen;
+    for (const Move& m : legalMoves(game))
+        if (m.kind == MoveKind::Drop && m.from.group == PileGroup::Fila && m.to == appoggPile(3))
+            chosen = m;
+    QVERIFY(!chosen.isNone());
+    const TableView& table = window.table();
+    const Rect target = table.pileArea(chosen.to);
+    drag(window.tableWidget(), inside(table.pileArea(chosen.from)), inside(target));
+
+    QCOMPARE(topCard(game.pile(appoggPile(3))), int(chosen.card));
+    QCOMPARE(window.session().undoSteps(), std::size_t(1));
+    const QImage shown = window.tableWidget().picture().image();
+    const Bitmap* face = window.table().pictures().face(chosen.card);
+    QVERIFY(face);
+    QCOMPARE(shown.pixel(target.x + 35, target.y + 50) & 0xffffffu, QRgb(face->pixel(35, 50)));
+}
+
+void TstPlaying::aRefusedDropTravelsBack()
+{
+    TfrmMain& window = startFreecell();
+    const Game before = window.session().game();
+    // A tableau top card that is no Ace goes to no empty foundation.
+    int pile = 0;
+    while (rank(topCard(before.pile(filaPile(pile)))) == Ace)
+        ++pile;
+    const QImage shownBefore = window.tableWidget().picture().image().copy();
+    const TableView& table = window.table();
+    drag(window.tableWidget(), inside(table.pileArea(filaPile(pile))), inside(table.pileArea(destPile(3))));
+
+    QVERIFY(window.session().game() == before);
+    QCOMPARE(window.session().undoSteps(), std::size_t(0));
+    QCOMPARE(window.tableWidget().picture().image(), shownBefore);
+    QVERIFY(m_harness.ports.messages.shown().empty()); // no message, no beep box
+}
+
+void TstPlaying::aDoubleClickSendsAnAceHome()
+{
+    TfrmMain& window = startFreecell();
+    window.store().fnStoreSet(Fld::DoubleClick_To_Foundations, "Y");
+    const Game& game = window.session().game();
+    // Free every tableau top that is an Ace, or skip the test when the deal shows none.
+    int pile = -1;
+    for (int i = 0; i < 8 && pile < 0; ++i)
+        if (rank(topCard(game.pile(filaPile(i)))) == Ace)
+            pile = i;
+    if (pile < 0)
+        QSKIP("this deal shows no Ace on top");
+    const int ace = topCard(game.pile(filaPile(pile)));
+    const QPoint at = inside(window.table().pileArea(filaPile(pile)));
+    QTest::mouseDClick(&window.tableWidget(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(topCard(game.pile(destPile(0))), ace);
+}
+
+QTEST_MAIN(TstPlaying)
+#include "tst_playing.moc"
