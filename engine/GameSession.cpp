@@ -154,6 +154,7 @@ bool GameSession::newDeal(bool newTable, bool animate, int numberMode, bool keep
     recordNumber();
     m_inProgress = true;
     m_game.won = false;
+    m_scoreBeforeProgram.reset(); // dealt, restarted or resumed: the player's game again
     afterScore();
     m_view->dealt(animate && m_store.fnStoreGet(Fld::Deal_Animation) != "N", keepLook);
     if (!m_timerRunning)
@@ -223,6 +224,7 @@ void GameSession::closeGame()
     m_store.fnStoreSet(Fld::GameId, "-1");
     m_store.fnStoreSet(Fld::Game_name, "");
     m_game = Game{};
+    m_scoreBeforeProgram.reset();
     clearHistories();
     m_view->stateChanged();
 }
@@ -244,8 +246,11 @@ bool GameSession::endGame()
     result.gameName = m_store.fnStoreGet(Fld::Game_name);
     result.number = m_game.number;
     result.player = m_store.fnStoreGet(Fld::UserDefault);
-    result.won = m_game.won;
-    result.score = m_game.score;
+    // A game the program played is recorded as if the player had left it when the program took
+    // over: lost, with the score the player had made.
+    result.byProgram = playedByProgram();
+    result.won = m_game.won && !result.byProgram;
+    result.score = m_scoreBeforeProgram.value_or(m_game.score);
     result.scoreMode = m_game.scoreMode;
     if (m_recorder)
         m_recorder->record(result);
@@ -262,6 +267,8 @@ bool GameSession::endGame()
         m_view->wait(WonSoundDelayMs);
         sound(SoundEvent::Won);
         m_view->gameWon();
+    } else if (result.byProgram && m_game.won) {
+        m_view->solvedByProgram();
     }
     return result.won;
 }
@@ -405,8 +412,11 @@ private:
 bool GameSession::play(const Move& move, MoveOrigin origin)
 {
     const int movesBefore = m_game.movesMade;
+    const int scoreBefore = m_game.score;
     if (!makeMove(move, origin, Step::Sounded))
         return false;
+    if (origin == MoveOrigin::Solution && !m_scoreBeforeProgram)
+        m_scoreBeforeProgram = scoreBefore;
     Steps steps(*this);
     stepsAfterMove(m_game, move, movesBefore, automaticPlay(), steps);
     if (!m_game.won && origin != MoveOrigin::Automatic)

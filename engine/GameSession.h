@@ -5,6 +5,7 @@
 // window and kestrane-cli each drive one; what they show of it they learn through GameView.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     virtual void wait(int /*ms*/) {}
     // The game was won and ended: the winning display and the game-won dialog.
     virtual void gameWon() {}
+    // The game ended won by the program playing its solution: no win of the player's, so
+    // nothing of a win is shown.
+    virtual void solvedByProgram() {}
 };
 
 // A finished game, as statistics, the game log and hi-scores record it.
@@ -64,6 +68,9 @@ struct GameResult {
     int score = 0;
     int scoreMode = StandardScoring;
     DateTime end;
+    // The program played moves of its solution in this game: the result is nobody's, recorded as
+    // lost and kept out of the hi-scores and the overall score.
+    bool byProgram = false;
 };
 
 // Where finished games are recorded; the session works without one.
@@ -80,8 +87,9 @@ struct SessionPorts {
     SoundPlayer& sound;
 };
 
-// Who made a move: the sound and the steps after it depend on it.
-enum class MoveOrigin { Dragged, Clicked, Automatic };
+// Who made a move: the sound and the steps after it depend on it. Solution: a move of the
+// solution the program plays for the player, which makes the game the program's.
+enum class MoveOrigin { Dragged, Clicked, Automatic, Solution };
 
 // Number modes of a new deal: 2 draws a new random GameNumber, any other keeps the session's.
 inline constexpr int KeepNumber = 1;
@@ -104,6 +112,11 @@ public:
     bool timerRunning() const { return m_timerRunning; }
     // States recorded for undo since the deal: one for every move.
     std::size_t undoSteps() const { return m_history.states.size(); }
+    // The program has played moves of its solution in this game (since its deal or restart; an
+    // undo does not give the game back to the player).
+    bool playedByProgram() const { return m_scoreBeforeProgram.has_value(); }
+    // The game has ended won by the program's solution.
+    bool solvedByProgram() const { return !m_inProgress && m_game.won && playedByProgram(); }
 
     // ---- starting and leaving games ----
     // True when the running game may be left: at once without a game in progress, a won game or
@@ -128,7 +141,8 @@ public:
     bool resume(const Game& game);
     // Ends the game and leaves no game chosen.
     void closeGame();
-    // Closes the running game: records it and, when won, plays the win. Returns the won flag.
+    // Closes the running game: records it and, when the player won it, plays the win. Returns
+    // whether the player won it (a game the program solved is no win of the player's).
     bool endGame();
     void setPause(bool on);
 
@@ -232,6 +246,9 @@ private:
     bool m_interrupted = false;
     bool m_paused = false;
     bool m_timerRunning = false;
+    // The player's score when the program played its first move of the solution; none while the
+    // game is the player's alone.
+    std::optional<int> m_scoreBeforeProgram;
     DateTime m_start;
     DateTime m_pauseMoment;
     long m_frozenSeconds = 0;

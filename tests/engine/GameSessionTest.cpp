@@ -299,6 +299,106 @@ TEST_F(SessionPositionTest, TheFirstMoveFillsTheTableauFromTheStock)
     EXPECT_TRUE(game().pile(filaPile(0)).empty()) << "only after the first move";
 }
 
+// ---- who finished the game ----------------------------------------------------------------------
+
+// What the end of a game showed.
+struct EndsShown : GameView {
+    void gameWon() override { shown.push_back("won"); }
+    void solvedByProgram() override { shown.push_back("solved by the program"); }
+    std::vector<std::string> shown;
+};
+
+// One step of a case: a move of the Queen or the King of spades home, by its maker, or a command.
+struct EndStep {
+    enum Kind { Dragged, Hint, Solution, Autoplay, Undo, Restart } kind;
+    int card = 0;
+};
+
+struct WhoFinished {
+    const char* name;
+    std::vector<EndStep> steps;
+    bool won;                // as recorded
+    const char* shown;       // what the end showed
+    int scoreAfterSteps;     // the score recorded: the game's after this many steps
+};
+
+void PrintTo(const WhoFinished& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SessionEndTest : public SessionPositionTest, public ::testing::WithParamInterface<WhoFinished> {};
+
+// Every card home but the Queen and the King of spades, each alone on a tableau pile.
+TEST_P(SessionEndTest, OnlyAWinThePlayerMadeCounts)
+{
+    const WhoFinished& c = GetParam();
+    std::vector<test::Pile> piles{{filaPile(0), {S(12)}}, {filaPile(1), {S(13)}}};
+    for (const auto& [suit, last] : {std::pair{0, 13}, {1, 13}, {2, 13}, {3, 11}}) {
+        std::vector<int> home;
+        for (int r = 1; r <= last; ++r)
+            home.push_back(cardOf(r, suit));
+        piles.push_back({destPile(suit), home});
+    }
+    resume(piles, {{Rule::Autoplay, 1}});
+    m_recorded.results.clear();
+    EndsShown view;
+    m_session.setView(&view);
+    std::vector<int> scores{game().score};
+    for (const EndStep& step : c.steps) {
+        switch (step.kind) {
+        case EndStep::Undo: ASSERT_TRUE(m_session.undo()); break;
+        case EndStep::Restart: ASSERT_TRUE(m_session.restart()); break;
+        case EndStep::Autoplay:
+            m_session.setAutoplay(true);
+            ASSERT_TRUE(m_session.autoplay());
+            break;
+        default: {
+            const MoveOrigin origin = step.kind == EndStep::Dragged ? MoveOrigin::Dragged
+                : step.kind == EndStep::Hint                       ? MoveOrigin::Clicked
+                                                                   : MoveOrigin::Solution;
+            ASSERT_TRUE(m_session.play(dropMove(game(), step.card, destPile(3)), origin));
+        }
+        }
+        scores.push_back(game().score);
+    }
+
+    EXPECT_TRUE(game().won);
+    EXPECT_FALSE(m_session.inProgress());
+    ASSERT_FALSE(m_recorded.results.empty());
+    const GameResult& result = m_recorded.results.back();
+    EXPECT_EQ(result.won, c.won);
+    EXPECT_EQ(result.byProgram, !c.won);
+    EXPECT_EQ(m_session.solvedByProgram(), !c.won);
+    EXPECT_EQ(result.score, scores[std::size_t(c.scoreAfterSteps)]);
+    EXPECT_EQ(view.shown, std::vector<std::string>{c.shown});
+    const std::vector<std::string> sounds = soundsPlayed();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Won.wav"), c.won ? 1 : 0);
+}
+
+constexpr int Queen = S(12), King = S(13);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionEndTest,
+    ::testing::Values(
+        WhoFinished{"PlayersMoves", {{EndStep::Dragged, Queen}, {EndStep::Dragged, King}}, true, "won", 2},
+        WhoFinished{"HintsMoves", {{EndStep::Hint, Queen}, {EndStep::Hint, King}}, true, "won", 2},
+        WhoFinished{"Autoplay", {{EndStep::Dragged, Queen}, {EndStep::Autoplay}}, true, "won", 2},
+        // Recorded as if left when the program took over.
+        WhoFinished{"SolutionsLastMove", {{EndStep::Dragged, Queen}, {EndStep::Solution, King}}, false,
+                    "solved by the program", 1},
+        WhoFinished{"SolutionsMoves", {{EndStep::Solution, Queen}, {EndStep::Solution, King}}, false,
+                    "solved by the program", 0},
+        // Seen once, the solution stays the program's.
+        WhoFinished{"SolutionUndone",
+                    {{EndStep::Solution, Queen}, {EndStep::Undo}, {EndStep::Dragged, Queen}, {EndStep::Dragged, King}},
+                    false, "solved by the program", 0},
+        // The same deal again from its start is the player's own game.
+        WhoFinished{"Restarted",
+                    {{EndStep::Solution, Queen}, {EndStep::Restart}, {EndStep::Dragged, Queen}, {EndStep::Dragged, King}},
+                    true, "won", 4}),
+    [](const ::testing::TestParamInfo<WhoFinished>& info) { return std::string(info.param.name); });
+
 // A catalogue of one game of one pile of 52 cards in the stock, with the target score -52.
 struct TargetCatalogue {
     explicit TargetCatalogue(bool largeScreen = false)

@@ -107,6 +107,28 @@ TEST_F(StatsRecorderTest, ResultThatMakesTheTableIsCongratulatedUnlessSwitchedOf
     EXPECT_FALSE(hiScoreLineEmpty(fnReadHiScores(m_files, test::shippedCatalogue(), Freecell, 1)[1]));
 }
 
+TEST_F(StatsRecorderTest, GameTheProgramPlayedIsLostAndRanksNowhere)
+{
+    fnClearHiScores(m_files, false); // empty tables: any result of the player's makes them
+    m_store.fnStoreSet(Fld::ConfirmEnterHiScores, "Y");
+    const int score = m_session.game().score;
+    const std::vector<Move> moves = legalMoves(m_session.game());
+    ASSERT_FALSE(moves.empty());
+    ASSERT_TRUE(m_session.play(moves.front(), MoveOrigin::Solution));
+    m_session.closeGame();
+
+    const StatRecord r = fnReadStatistics(m_files, m_store, Freecell, "Player 1").record;
+    EXPECT_EQ(r.lost, 1);
+    EXPECT_EQ(r.won, 0);
+    EXPECT_EQ(r.totalScore, score); // the player's, before the program's move
+    const std::vector<std::string> log = loadLines(m_files.logPath()).lines;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].substr(112, 5), "Lost ");
+    EXPECT_TRUE(m_congratulated.empty());
+    EXPECT_TRUE(hiScoreLineEmpty(fnReadHiScores(m_files, test::shippedCatalogue(), Freecell, 1)[0]));
+    EXPECT_TRUE(fnReadOverall(m_files).empty());
+}
+
 TEST_F(StatsRecorderTest, PlayerNameThatWouldBreakTheFilesIsNotRecorded)
 {
     m_store.fnStoreSet(Fld::UserDefault, "[0001]");
