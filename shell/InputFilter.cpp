@@ -7,7 +7,7 @@
 namespace kst {
 
 InputFilter::InputFilter(Kind kind, std::function<void()> onInput, QObject* parent)
-    : QObject(parent), m_kind(kind), m_onInput(std::move(onInput))
+    : QObject(parent), m_kind(kind), m_onInput(std::move(onInput)), m_dialogBefore(QApplication::activeModalWidget())
 {
     qApp->installEventFilter(this);
 }
@@ -19,6 +19,10 @@ InputFilter::~InputFilter()
 
 bool InputFilter::consumes(const QEvent* event) const
 {
+    // A dialog opened meanwhile (a message box of the move under way) takes its input as always:
+    // held off, the player could never answer it.
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != m_dialogBefore)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);

@@ -1,9 +1,12 @@
 #pragma once
 // The application-wide input filters: while the game is paused, while a winning animation plays,
 // while the program moves cards by itself and while it plays a solution, the keys and pointer
-// presses that would otherwise reach the windows are taken here instead.
+// presses that would otherwise reach the windows are taken here instead. A dialog that opens while
+// a filter is in place gets its input.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -26,7 +29,8 @@ public:
     ~InputFilter() override;
 
     Kind kind() const { return m_kind; }
-    // Whether this filter takes the event (it then also runs onInput).
+    // Whether this filter takes the event (it then also runs onInput): never while a dialog
+    // opened after the filter is open.
     bool consumes(const QEvent* event) const;
 
 protected:
@@ -35,6 +39,8 @@ protected:
 private:
     Kind m_kind;
     std::function<void()> m_onInput;
+    // The dialog open when the filter came (cards dealt from it): it stays held off.
+    QPointer<QWidget> m_dialogBefore;
 };
 
 } // namespace kst

@@ -1,0 +1,184 @@
+// The end of a game on the main window. A dialog that opens under an input filter (a message box
+// of a move) takes its input.
+
+#include "MainWindowHarness.h"
+
+#include "platform/qt/QtMessageBoxes.h"
+#include "solver/Solver.h"
+#include "stats/HiScores.h"
+#include "stats/OverallScore.h"
+#include "stats/Statistics.h"
+#include "stats/ui/StatsContext.h"
+#include "storage/ProfileFile.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace kst;
+
+namespace {
+
+constexpr int Freecell = 1;
+constexpr InputFilter::Kind EveryFilter[] = {InputFilter::Kind::Pause, InputFilter::Kind::Animation,
+                                             InputFilter::Kind::AutomaticMoves, InputFilter::Kind::Solution};
+
+// How the player closes a dialog: a click on its default button, or Enter.
+enum class Closing { Click, Enter };
+
+void closeAsPlayer(QDialog& dialog, Closing closing)
+{
+    if (closing == Closing::Enter) {
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        return;
+    }
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); });
+    if (button != buttons.end())
+        QTest::mouseClick(*button, Qt::LeftButton);
+}
+
+// Every modal dialog that opens while it watches, with the window as it stood then; each is
+// closed by `close`, and one that stays open all the same is taken away so that the test goes on.
+class ModalWatch : public QObject {
+public:
+    struct Seen {
+        QString name;
+        bool filterInPlace;   // one of the main window's input filters
+        bool commandReturned; // the command that ended the game had returned
+        bool closedByPlayer;
+    };
+
+    ModalWatch(const TfrmMain& window, std::function<void(QDialog&)> close)
+        : m_window(window), m_close(std::move(close))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
+        m_timer.start(5);
+    }
+
+    std::vector<Seen> seen;
+    bool commandReturned = true;
+    const QDialog* ignored = nullptr; // the test's own
+
+private:
+    void look()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == ignored)
+            return;
+        const bool filter = std::any_of(std::begin(EveryFilter), std::end(EveryFilter),
+                                        [&](InputFilter::Kind kind) { return m_window.hasInputFilter(kind); });
+        seen.push_back({dialog->objectName(), filter, commandReturned, false});
+        m_close(*dialog);
+        seen.back().closedByPlayer = !dialog->isVisible();
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+
+    const TfrmMain& m_window;
+    std::function<void(QDialog&)> m_close;
+    QTimer m_timer;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(kst::InputFilter::Kind)
+
+class TstEndOfGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_harness.prepare()); }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void aDialogOpenedUnderAFilterTakesItsInput_data();
+    void aDialogOpenedUnderAFilterTakesItsInput();
+    void aDialogOpenBeforeTheFilterStaysHeldOff();
+
+private:
+    TfrmMain& window() { return *m_window; }
+    StatsFiles& files() { return m_window->statsContext().files; }
+    // Freecell of the deal on a shown window, automatic play off, with empty hi-score tables
+    // that any result of the player's makes, and the congratulation switched on.
+    void play(const char* number);
+
+    test::MainWindowHarness m_harness;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TstEndOfGame::init()
+{
+    m_window.reset();
+    m_harness.reset();
+}
+
+void TstEndOfGame::play(const char* number)
+{
+    m_window = m_harness.playFreecell({1016, 740}, number);
+    QVERIFY(m_window);
+    m_harness.answers.gameWon = false; // the watches close it
+    window().store().fnStoreSet(Fld::ConfirmEnterHiScores, "Y");
+    fnClearHiScores(files(), false);
+}
+
+void TstEndOfGame::aDialogOpenedUnderAFilterTakesItsInput_data()
+{
+    QTest::addColumn<InputFilter::Kind>("kind");
+    QTest::addColumn<Closing>("closing");
+    for (const auto& [kind, name] : {std::pair{InputFilter::Kind::Pause, "pause"},
+                                     {InputFilter::Kind::Animation, "animation"},
+                                     {InputFilter::Kind::AutomaticMoves, "cards moving"},
+                                     {InputFilter::Kind::Solution, "solution"}}) {
+        QTest::addRow("%s, a click", name) << kind << Closing::Click;
+        QTest::addRow("%s, Enter", name) << kind << Closing::Enter;
+    }
+}
+
+// The message-box port as a move reaches it, with the filter of the work under way in place.
+void TstEndOfGame::aDialogOpenedUnderAFilterTakesItsInput()
+{
+    QFETCH(InputFilter::Kind, kind);
+    QFETCH(Closing, closing);
+    play("1234567");
+    int taken = 0;
+    window().installInputFilter(kind, [&] { ++taken; });
+    ModalWatch watch(window(), [&](QDialog& dialog) { closeAsPlayer(dialog, closing); });
+    QtMessageBoxes boxes;
+    QVERIFY(boxes.questionYesNo("Do you see this?")); // its default answer, Yes; taken away it says No
+    QCOMPARE(watch.seen.size(), std::size_t(1));
+    QVERIFY(watch.seen[0].closedByPlayer);
+    QCOMPARE(taken, 0);
+    // Closed, the box leaves the filter to its work.
+    QTest::keyClick(&window(), Qt::Key_Space);
+    QCOMPARE(taken, 1);
+    window().removeInputFilter(kind);
+}
+
+// Cards dealt from a dialog (a game started from the statistics): the dialog waits for them.
+void TstEndOfGame::aDialogOpenBeforeTheFilterStaysHeldOff()
+{
+    play("1234567");
+    QDialog dialog(&window());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    int taken = 0;
+    window().installInputFilter(InputFilter::Kind::AutomaticMoves, [&] { ++taken; });
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(taken, 1);
+    QVERIFY(dialog.isVisible());
+    window().removeInputFilter(InputFilter::Kind::AutomaticMoves);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}
+
+KST_UI_TEST_MAIN(TstEndOfGame)
+#include "tst_endofgame.moc"
