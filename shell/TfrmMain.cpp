@@ -130,6 +130,7 @@ TfrmMain::TfrmMain(SessionStore& store, const Ports& ports, ProgramFiles files, 
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kestrane 2000"));
+    m_endOfGame = new EndOfGameQueue([this] { return mayShowEndOfGame(); }, this);
     setCentralWidget(m_imgSfondo);
     m_imgSfondo->onPress = [this](QMouseEvent* e) { pressed(e); };
     m_imgSfondo->onMove = [this](QMouseEvent* e) { moved(e); };
@@ -181,9 +182,15 @@ TfrmMain::TfrmMain(SessionStore& store, const Ports& ports, ProgramFiles files, 
     m_statsFiles = std::make_unique<StatsFiles>(
         m_files.dataDir(), StatsPorts{m_ports.messages, m_ports.pointer, m_ports.clock, m_ports.random, m_ports.locale});
     m_recorder = std::make_unique<StatsRecorder>(*m_statsFiles, m_store, m_catalogue);
+    // Recorded at the end of a game, often inside the move that ended it: the congratulation
+    // waits until the window is idle.
     m_recorder->setNewHiScore([this](int gameId, int rank, const std::string& caption) {
-        TfrmHiScore dialog(*m_statsContext, TfrmHiScore::Mode::NewScore, gameId, rank, fromProgramText(caption), this);
-        dialog.exec();
+        m_endOfGame->add([this, gameId, rank, caption = fromProgramText(caption)] {
+            if (!isVisible())
+                return;
+            TfrmHiScore dialog(*m_statsContext, TfrmHiScore::Mode::NewScore, gameId, rank, caption, this);
+            dialog.exec();
+        });
     });
     m_session->setRecorder(m_recorder.get());
     m_statsContext = std::make_unique<StatsContext>(StatsContext{
@@ -629,7 +636,10 @@ QMenu* TfrmMain::addMenu(QMenu* menu, const char* name, std::initializer_list<Me
             action->setShortcutContext(Qt::WidgetShortcut);
         action->setCheckable(item.checkable);
         if (item.run) {
-            connect(action, &QAction::triggered, this, item.run);
+            connect(action, &QAction::triggered, this, [this, run = item.run] {
+                const EndOfGameQueue::Work work(*m_endOfGame); // a game a command ends shows its end after it
+                run();
+            });
         } else {
             action->setEnabled(false);
             m_waiting.insert(action);
@@ -682,6 +692,7 @@ void TfrmMain::createMenus()
          {"mnuWinnableOnly", "&Winnable deals only", "", [this] { writeSwitch("Winnable_Deals_Only", "mnuWinnableOnly"); },
           true}});
     connect(m_actions.at("mnuAutoPlay"), &QAction::toggled, this, [this](bool on) {
+        const EndOfGameQueue::Work work(*m_endOfGame);
         m_session->setAutoplay(on);
         m_solver->positionChanged(); // the line searched assumed the switch as it was
         if (on)
@@ -1265,6 +1276,7 @@ void TfrmMain::writeSwitch(const char* key, const char* name)
 
 bool TfrmMain::playSlowly(const Move& move)
 {
+    const EndOfGameQueue::Work work(*m_endOfGame);
     m_slowGlide = true;
     const bool played = m_session->play(move, MoveOrigin::Clicked);
     m_slowGlide = false;
@@ -1346,6 +1358,8 @@ void TfrmMain::paintDeal()
 
 void TfrmMain::cardsMoving(bool on)
 {
+    if (on)
+        m_endOfGame->begin();
     m_cardsMoving += on ? 1 : -1;
     // Starting, restarting or leaving a game waits until the cards have landed.
     m_session->setQuitForbidden(animating());
@@ -1353,6 +1367,8 @@ void TfrmMain::cardsMoving(bool on)
         installInputFilter(InputFilter::Kind::AutomaticMoves, [] {});
     else if (!on && m_cardsMoving == 0)
         removeInputFilter(InputFilter::Kind::AutomaticMoves);
+    if (!on)
+        m_endOfGame->end(); // last, with the filter gone
 }
 
 void TfrmMain::showTravel(const Game& before)
@@ -1497,22 +1513,29 @@ void TfrmMain::busy(bool on)
 
 void TfrmMain::wait(int ms)
 {
+    const EndOfGameQueue::Work work(*m_endOfGame);
     fnDelay(m_ports.clock, m_ports.events, ms);
 }
 
 void TfrmMain::gameWon()
 {
     showTable();
-    // Once the move that won has been finished: the winning display, then the dialog, which may
-    // start another game. A game started meanwhile, or a window closing, has neither.
-    QTimer::singleShot(0, this, [this] {
-        if (gameInProgress() || !isVisible())
+    // Once the work that won is over: the winning display, then the dialog, which may start
+    // another game. A game started meanwhile, or a window closing, has neither.
+    m_endOfGame->add([this] {
+        if (m_closing || gameInProgress() || !isVisible())
             return;
         runWinningAnimation({}, {}, [this] {
             if (!m_closing && isVisible() && !gameInProgress())
                 showGameWon();
         });
     });
+}
+
+bool TfrmMain::mayShowEndOfGame() const
+{
+    return !animating() && m_filters.empty() && !QApplication::activeModalWidget()
+        && !QApplication::activePopupWidget();
 }
 
 void TfrmMain::runWinningAnimation(std::optional<std::string> pattern, std::optional<long> seconds,
@@ -1704,6 +1727,7 @@ void TfrmMain::pressed(QMouseEvent* event)
     hidePileSizeTip();
     if (animating())
         return; // the cards moving by themselves finish first
+    const EndOfGameQueue::Work work(*m_endOfGame);
     m_pointer->pointerDown(pointerEvent(event));
 }
 
@@ -1755,11 +1779,13 @@ void TfrmMain::released(QMouseEvent* event)
     const int chosen = int(numberOr(m_store.fnStoreGet(Fld::Cursor), 0));
     if (m_cursors.count(chosen))
         m_imgSfondo->setCursor(m_cursors.at(chosen));
+    const EndOfGameQueue::Work work(*m_endOfGame);
     m_pointer->pointerUp(pointerEvent(event));
 }
 
 void TfrmMain::doubleClicked(QMouseEvent* event)
 {
+    const EndOfGameQueue::Work work(*m_endOfGame);
     if (!animating())
         m_pointer->doubleClick(pointerEvent(event));
 }
@@ -1803,6 +1829,9 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     }
     m_session->interruptAutoplay();
     m_session->endGame();
+    // The congratulation for the game the close ended shows now or never; no winning display.
+    m_closing = true;
+    m_endOfGame->showBeforeClosing();
     m_cardCounter->savePreferences();
     hide();
     if (m_store.fnStoreGet(Fld::Sounds_Enabled) == "Y")

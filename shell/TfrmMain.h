@@ -5,6 +5,7 @@
 #include "engine/GameSession.h"
 #include "storage/GameCatalogue.h"
 #include "platform/Ports.h"
+#include "shell/EndOfGameQueue.h"
 #include "shell/InputFilter.h"
 #include "shell/SolverControl.h"
 #include "shell/TableWidget.h"
@@ -198,6 +199,10 @@ private:
     void wait(int ms) override;
     void gameWon() override;
 
+    // No cards moving, no winning display, no input filter, no dialog or popup menu open: what
+    // the end of a game shows may open now (the queue itself waits for the moves under way).
+    bool mayShowEndOfGame() const;
+
     // One item of a menu. Without a command it waits, disabled, for the window it opens.
     struct MenuItem {
         MenuItem() = default; // a separator
@@ -269,6 +274,7 @@ private:
     std::unique_ptr<StatsFiles> m_statsFiles;
     std::unique_ptr<StatsRecorder> m_recorder; // every finished game into the statistics files
     std::unique_ptr<StatsContext> m_statsContext;
+    EndOfGameQueue* m_endOfGame = nullptr; // what a finished game shows, once the window is idle
     TfrmOpenGame* m_browser = nullptr; // made once, shown for every choice of game
     TfrmGameWon* m_gameWon = nullptr;  // made at the first won game and kept
     TfrmCardCounter* m_cardCounter = nullptr; // made at start-up and kept, shown or not

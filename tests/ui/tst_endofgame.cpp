@@ -1,5 +1,7 @@
-// The end of a game on the main window. A dialog that opens under an input filter (a message box
-// of a move) takes its input.
+// The end of a game on the main window. What it shows (the hi-score congratulation, then the
+// game-won dialog) opens once the command that ended the game has returned, with no input filter
+// in place, and takes the player's click or Enter. A dialog that opens under an input filter (a
+// message box of a move) takes its input.
 
 #include "MainWindowHarness.h"
 
@@ -98,16 +100,29 @@ private slots:
     void init();
     void cleanup() { m_window.reset(); }
 
+    void theCongratulationOpensOnceTheMoveHasReturned_data();
+    void theCongratulationOpensOnceTheMoveHasReturned();
+    void theEndWaitsUntilTheWindowIsIdle_data();
+    void theEndWaitsUntilTheWindowIsIdle();
     void aDialogOpenedUnderAFilterTakesItsInput_data();
     void aDialogOpenedUnderAFilterTakesItsInput();
     void aDialogOpenBeforeTheFilterStaysHeldOff();
 
 private:
     TfrmMain& window() { return *m_window; }
+    QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
+    QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverVerdict"))->text(); }
     StatsFiles& files() { return m_window->statsContext().files; }
     // Freecell of the deal on a shown window, automatic play off, with empty hi-score tables
     // that any result of the player's makes, and the congratulation switched on.
     void play(const char* number);
+    // The solver's line from the table played by the player, all but its last `left` moves.
+    void playLineBut(std::size_t left);
+    bool anyFilter() const
+    {
+        return std::any_of(std::begin(EveryFilter), std::end(EveryFilter),
+                           [&](InputFilter::Kind kind) { return m_window->hasInputFilter(kind); });
+    }
 
     test::MainWindowHarness m_harness;
     std::unique_ptr<TfrmMain> m_window;
@@ -126,6 +141,113 @@ void TstEndOfGame::play(const char* number)
     m_harness.answers.gameWon = false; // the watches close it
     window().store().fnStoreSet(Fld::ConfirmEnterHiScores, "Y");
     fnClearHiScores(files(), false);
+}
+
+void TstEndOfGame::playLineBut(std::size_t left)
+{
+    GameSession& session = window().session();
+    const solver::Result solved = solver::solve(session.game(), session.automaticPlay(), {});
+    QCOMPARE(solved.verdict, solver::Verdict::Won);
+    QVERIFY(solved.line.size() > left);
+    for (std::size_t i = 0; i + left < solved.line.size(); ++i)
+        QVERIFY(session.play(solved.line[i], MoveOrigin::Dragged));
+    QVERIFY(session.inProgress());
+}
+
+void TstEndOfGame::theCongratulationOpensOnceTheMoveHasReturned_data()
+{
+    QTest::addColumn<bool>("byHint");
+    QTest::addColumn<Closing>("closing");
+    QTest::newRow("a hint's move, closed by a click") << true << Closing::Click;
+    QTest::newRow("a hint's move, closed by Enter") << true << Closing::Enter;
+    QTest::newRow("automatic play, closed by a click") << false << Closing::Click;
+    QTest::newRow("automatic play, closed by Enter") << false << Closing::Enter;
+}
+
+void TstEndOfGame::theCongratulationOpensOnceTheMoveHasReturned()
+{
+    QFETCH(bool, byHint);
+    QFETCH(Closing, closing);
+    play("1234567");
+    GameSession& session = window().session();
+    ModalWatch watch(window(), [&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("frmHiScore"))
+            closeAsPlayer(dialog, closing);
+        else
+            dialog.reject(); // the game-won dialog: no next game
+    });
+
+    if (byHint) {
+        // The hints play the last moves of the line the solver finds.
+        playLineBut(3);
+        for (int hint = 0; hint < 10 && session.inProgress(); ++hint) {
+            QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Winnable"), 60000);
+            watch.commandReturned = false;
+            action("mnuHint")->trigger();
+            watch.commandReturned = true;
+        }
+    } else {
+        // The last card goes home once automatic play is switched on.
+        playLineBut(1);
+        watch.commandReturned = false;
+        action("mnuAutoPlay")->trigger();
+        watch.commandReturned = true;
+        QVERIFY(window().autoPlay());
+    }
+    QVERIFY(!session.inProgress());
+    QVERIFY(session.game().won);
+
+    QTRY_COMPARE(watch.seen.size(), std::size_t(2));
+    for (const ModalWatch::Seen& seen : watch.seen) {
+        QVERIFY2(seen.commandReturned, qPrintable(seen.name + QStringLiteral(" opened inside the command")));
+        QVERIFY2(!seen.filterInPlace, qPrintable(seen.name + QStringLiteral(" opened under an input filter")));
+        QVERIFY2(seen.closedByPlayer, qPrintable(seen.name + QStringLiteral(" did not take the player's input")));
+    }
+    QCOMPARE(watch.seen[0].name, QStringLiteral("frmHiScore"));
+    QCOMPARE(watch.seen[1].name, QStringLiteral("frmGameWon"));
+    // The player's win, recorded as such.
+    QCOMPARE(fnReadStatistics(files(), window().store(), Freecell, "Player 1").record.won, 1);
+    QVERIFY(!hiScoreLineEmpty(fnReadHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
+    QVERIFY(!anyFilter());
+}
+
+void TstEndOfGame::theEndWaitsUntilTheWindowIsIdle_data()
+{
+    QTest::addColumn<int>("busyWith");
+    QTest::newRow("cards moving") << 0;
+    QTest::newRow("an input filter") << 1;
+    QTest::newRow("a dialog of the player's") << 2;
+}
+
+// The game left at once makes the empty table; its congratulation, posted to the event loop,
+// comes there while something else is under way (as inside a solution played) and waits for it.
+void TstEndOfGame::theEndWaitsUntilTheWindowIsIdle()
+{
+    QFETCH(int, busyWith);
+    play("1234567");
+    window().session().endGame();
+    QDialog other(&window());
+    switch (busyWith) {
+    case 0: window().cardsMoving(true); break;
+    case 1: window().installInputFilter(InputFilter::Kind::Pause, [] {}); break;
+    default:
+        other.setWindowModality(Qt::ApplicationModal);
+        other.show();
+        break;
+    }
+    ModalWatch watch(window(), [](QDialog& dialog) { closeAsPlayer(dialog, Closing::Click); });
+    watch.ignored = &other;
+    QTest::qWait(200);
+    QCOMPARE(watch.seen.size(), std::size_t(0));
+    switch (busyWith) {
+    case 0: window().cardsMoving(false); break;
+    case 1: window().removeInputFilter(InputFilter::Kind::Pause); break;
+    default: other.reject(); break;
+    }
+    QTRY_COMPARE(watch.seen.size(), std::size_t(1));
+    QCOMPARE(watch.seen[0].name, QStringLiteral("frmHiScore"));
+    QVERIFY(!watch.seen[0].filterInPlace);
+    QVERIFY(watch.seen[0].closedByPlayer);
 }
 
 void TstEndOfGame::aDialogOpenedUnderAFilterTakesItsInput_data()

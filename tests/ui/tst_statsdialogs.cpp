@@ -188,6 +188,8 @@ void TstStatsDialogs::aResultThatMakesTheTableIsCongratulated()
 {
     m_window->store().fnStoreSet(Fld::ConfirmEnterHiScores, "Y");
     fnClearHiScores(files(), false); // empty tables: the game left at once makes it
+    m_window->session().endGame();
+    // From the event loop, once the end is done.
     onModal(
         [this](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Congratulations! Your score has made the Freecell Hi-Scores list!"));
@@ -198,7 +200,7 @@ void TstStatsDialogs::aResultThatMakesTheTableIsCongratulated()
             QCOMPARE(cell(grid, 1, 1), QString());
             QCOMPARE(shownPicture(dialog), libraryPicture("HISCORE_NEW"));
         },
-        [&] { m_window->session().endGame(); });
+        [] { QCoreApplication::processEvents(); });
 }
 
 void TstStatsDialogs::theOverallRankingAndAPlayersDetails()
