@@ -23,6 +23,7 @@ const QString Thinking = QStringLiteral("Solver: thinking\u2026");
 const QString Winnable = QStringLiteral("Winnable");
 const QString NoLineKnown = QStringLiteral("No winning line is known from here");
 const QString DealNotProven = QStringLiteral("No winnable deal found in time; this deal is not proven");
+const QString SolvedByProgram = QStringLiteral("Solved by the program");
 
 // Between two moves of a solution played, so that the player can follow it.
 constexpr int SolutionPauseMs = 300;
@@ -223,7 +224,7 @@ bool SolverControl::lineAtHand(Request request)
 void SolverControl::hint()
 {
     if (lineAtHand(Request::Hint))
-        playLineMove();
+        playLineMove(MoveOrigin::Clicked); // the player's move, shown to him
 }
 
 void SolverControl::playSolution()
@@ -238,7 +239,7 @@ void SolverControl::playSolution()
     m_window.cardsMoving(true);
     m_window.installInputFilter(InputFilter::Kind::Solution, [this] { m_stopPlaying = true; });
     refresh();
-    while (!m_stopPlaying && winningLineKnown() && playLineMove())
+    while (!m_stopPlaying && winningLineKnown() && playLineMove(MoveOrigin::Solution))
         if (!m_stopPlaying && winningLineKnown())
             fnDelay(m_window.ports().clock, m_window.ports().events, SolutionPauseMs);
     m_window.removeInputFilter(InputFilter::Kind::Solution);
@@ -247,13 +248,13 @@ void SolverControl::playSolution()
     refresh();
 }
 
-bool SolverControl::playLineMove()
+bool SolverControl::playLineMove(MoveOrigin origin)
 {
     solver::Result rest = *m_result;
     const Move move = rest.line.front();
     rest.line.erase(rest.line.begin());
     m_followingLine = true;
-    const bool played = m_window.playSlowly(move);
+    const bool played = m_window.playSlowly(move, origin);
     m_followingLine = false;
     positionChanged();
     if (!m_position)
@@ -333,7 +334,7 @@ QString SolverControl::verdictText() const
     if (m_choosingDeal)
         return Thinking;
     if (!m_position)
-        return {};
+        return m_window.session().solvedByProgram() ? SolvedByProgram : QString();
     // While a move of the known line is played, the rest of the line still wins.
     if (!m_result)
         return m_followingLine ? Winnable : Thinking;

@@ -6,6 +6,7 @@
 
 #include "engine/AfterMove.h"
 #include "engine/Game.h"
+#include "engine/GameSession.h"
 #include "shell/SolverThread.h"
 #include "solver/Solver.h"
 
@@ -57,7 +58,8 @@ public:
     // The Hint command: the next move of the winning line, its cards gliding slowly; it waits
     // for a search under way, and says so when no winning line is known.
     void hint();
-    // Plays the winning line move by move until the game is won; any key or press stops it.
+    // Plays the winning line move by move until the game is won; any key or press stops it. A
+    // game the program plays is no longer the player's: its win counts for nobody.
     void playSolution();
     bool playingSolution() const { return m_playing; }
 
@@ -66,6 +68,7 @@ public:
     std::string dealNumber(const Game& game);
 
     // The status line: the verdict on the position, and a notice beside it (either may be empty).
+    // A game ended by the solution played says so until the next game.
     QString verdictText() const;
     QString noticeText() const;
 
@@ -98,9 +101,9 @@ private:
     void startSearch();
     void searched(std::uint64_t positionId, const solver::Result& result);
     void answerRequest();
-    // Plays the line's first move; what is left of the line wins from the new position. False
-    // when the rules refused the move.
-    bool playLineMove();
+    // Plays the line's first move as the origin says (the hint's or the solution's); what is
+    // left of the line wins from the new position. False when the rules refused the move.
+    bool playLineMove(MoveOrigin origin);
     void refresh();
 
     TfrmMain& m_window;

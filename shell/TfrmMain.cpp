@@ -1274,11 +1274,11 @@ void TfrmMain::writeSwitch(const char* key, const char* name)
     m_config.writeText("Preference", key, m_actions.at(name)->isChecked() ? "Y" : "N");
 }
 
-bool TfrmMain::playSlowly(const Move& move)
+bool TfrmMain::playSlowly(const Move& move, MoveOrigin origin)
 {
     const EndOfGameQueue::Work work(*m_endOfGame);
     m_slowGlide = true;
-    const bool played = m_session->play(move, MoveOrigin::Clicked);
+    const bool played = m_session->play(move, origin);
     m_slowGlide = false;
     return played;
 }
@@ -1530,6 +1530,11 @@ void TfrmMain::gameWon()
                 showGameWon();
         });
     });
+}
+
+void TfrmMain::solvedByProgram()
+{
+    showTable(); // the status line says it; nothing of a win is shown
 }
 
 bool TfrmMain::mayShowEndOfGame() const

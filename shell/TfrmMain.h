@@ -128,8 +128,8 @@ public:
     void toggleAutoPlay();
     bool autoPlay() const;
     // A move of the solver's winning line, made as a click makes it, its cards gliding slowly
-    // enough to be followed. False when the rules refuse it.
-    bool playSlowly(const Move& move);
+    // enough to be followed: the hint's (Clicked) or the solution's. False when the rules refuse it.
+    bool playSlowly(const Move& move, MoveOrigin origin);
     // Cards moving by themselves (a deal, a glide, a solution played): input is held off and game
     // commands wait until they are done.
     void cardsMoving(bool on);
@@ -198,6 +198,7 @@ private:
     void pauseChanged(bool paused) override;
     void wait(int ms) override;
     void gameWon() override;
+    void solvedByProgram() override;
 
     // No cards moving, no winning display, no input filter, no dialog or popup menu open: what
     // the end of a game shows may open now (the queue itself waits for the moves under way).

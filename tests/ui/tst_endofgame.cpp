@@ -1,7 +1,8 @@
 // The end of a game on the main window. What it shows (the hi-score congratulation, then the
 // game-won dialog) opens once the command that ended the game has returned, with no input filter
-// in place, and takes the player's click or Enter. A dialog that opens under an input filter (a
-// message box of a move) takes its input.
+// in place, and takes the player's click or Enter. A game finished by the solution the program
+// plays is no win of the player's: nothing of a win is shown, the window goes on. A dialog that
+// opens under an input filter (a message box of a move) takes its input.
 
 #include "MainWindowHarness.h"
 
@@ -104,6 +105,7 @@ private slots:
     void theCongratulationOpensOnceTheMoveHasReturned();
     void theEndWaitsUntilTheWindowIsIdle_data();
     void theEndWaitsUntilTheWindowIsIdle();
+    void aSolutionPlayedToTheEndIsNoWinOfThePlayers();
     void aDialogOpenedUnderAFilterTakesItsInput_data();
     void aDialogOpenedUnderAFilterTakesItsInput();
     void aDialogOpenBeforeTheFilterStaysHeldOff();
@@ -112,6 +114,7 @@ private:
     TfrmMain& window() { return *m_window; }
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
     QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverVerdict"))->text(); }
+    QString notice() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverNotice"))->text(); }
     StatsFiles& files() { return m_window->statsContext().files; }
     // Freecell of the deal on a shown window, automatic play off, with empty hi-score tables
     // that any result of the player's makes, and the congratulation switched on.
@@ -248,6 +251,50 @@ void TstEndOfGame::theEndWaitsUntilTheWindowIsIdle()
     QCOMPARE(watch.seen[0].name, QStringLiteral("frmHiScore"));
     QVERIFY(!watch.seen[0].filterInPlace);
     QVERIFY(watch.seen[0].closedByPlayer);
+}
+
+void TstEndOfGame::aSolutionPlayedToTheEndIsNoWinOfThePlayers()
+{
+    {
+        // A win of the player's would be celebrated for a good while.
+        ProfileFile config(m_harness.dataDir() + "/CFG.DAT");
+        config.writeText("Preference", "Winning_Animations", "Open order");
+        config.writeNumber("Preference", "Winning_Animations_Time", 30);
+    }
+    play("1");
+    GameSession& session = window().session();
+    ModalWatch watch(window(), [](QDialog& dialog) { dialog.reject(); });
+    QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Winnable"), 60000);
+    const std::size_t soundsBefore = m_harness.ports.sound.played().size();
+    action("mnuPlaySolution")->trigger();
+
+    QVERIFY(!session.inProgress());
+    QVERIFY(session.game().won);
+    QTest::qWait(300); // what the end would show has had its turn
+    QCOMPARE(watch.seen.size(), std::size_t(0));
+    QVERIFY(!window().animating());
+    QVERIFY(!anyFilter());
+    QVERIFY(!window().solver().playingSolution());
+    QCOMPARE(verdict(), QStringLiteral("Solved by the program"));
+    QCOMPARE(notice(), QString());
+    const std::vector<test::PlayedSound>& sounds = m_harness.ports.sound.played();
+    QVERIFY(std::none_of(sounds.begin() + std::ptrdiff_t(soundsBefore), sounds.end(),
+                         [](const test::PlayedSound& s) { return s.path.ends_with("Won.wav"); }));
+    // Recorded as a game the player left: lost, in no table.
+    const StatRecord record = fnReadStatistics(files(), window().store(), Freecell, "Player 1").record;
+    QCOMPARE(record.won, 0);
+    QCOMPARE(record.lost, 1);
+    QVERIFY(hiScoreLineEmpty(fnReadHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
+    QVERIFY(fnReadOverall(files()).empty());
+    // The table stays as the program left it.
+    QVERIFY(window().table().gameOnTable());
+
+    // The window goes on: the next game starts, and it is the player's.
+    window().newDeal();
+    QVERIFY(window().gameInProgress());
+    QVERIFY(verdict() != QStringLiteral("Solved by the program"));
+    QVERIFY(!session.playedByProgram());
+    QCOMPARE(watch.seen.size(), std::size_t(0));
 }
 
 void TstEndOfGame::aDialogOpenedUnderAFilterTakesItsInput_data()

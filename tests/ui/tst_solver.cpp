@@ -145,7 +145,7 @@ void TstSolver::theSolutionPlaysToAWin()
     QVERIFY(!window.solver().playingSolution());
     QVERIFY(!window.animating());
     QVERIFY(!action("mnuHint")->isEnabled());
-    QCOMPARE(verdict(), QString());
+    QCOMPARE(verdict(), QStringLiteral("Solved by the program"));
 }
 
 void TstSolver::anyInputStopsTheSolution_data()
