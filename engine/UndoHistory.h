@@ -13,7 +13,7 @@ namespace kst {
 
 inline constexpr int TableImageLines = 55;
 
-// The 55 saved pile strings in the fixed order: Mazzo, Mazzo_Vis, Mazzo_Waste, Dest1..16,
+// The 55 saved pile strings in the fixed order: StockPile, WastePile, SecondWastePile, Dest1..16,
 // Fila1..28, Appogg1..8. Piles the game does not use are empty.
 using TableImage = std::array<std::string, TableImageLines>;
 

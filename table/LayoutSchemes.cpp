@@ -32,7 +32,7 @@ struct Pass {
     PilePositions pos;
     int W, H;
     int n, f, a, k, k2;
-    int stockScheme, destScheme, filaScheme, appoggScheme, wasteScheme;
+    int stockScheme, foundationScheme, tableauScheme, reserveScheme, wasteScheme;
     int tableauStartX = 0;
     // The tableau gap that the foundation and reserve schemes derive their small gap from; 4,
     // the spacing of scheme 013, where a tableau scheme defines none.
@@ -40,12 +40,12 @@ struct Pass {
     int smallGap = 1;
 
     int row(int rowIndex) const { return base.rowTop[std::size_t(rowDigit(rules, rowIndex))]; }
-    Point& fila(int i) { return pos.fila[std::size_t(i)]; }
-    Point& dest(int i) { return pos.dest[std::size_t(i)]; }
-    Point& appogg(int i) { return pos.appogg[std::size_t(i)]; }
+    Point& tableau(int i) { return pos.tableau[std::size_t(i)]; }
+    Point& foundations(int i) { return pos.foundations[std::size_t(i)]; }
+    Point& reserves(int i) { return pos.reserves[std::size_t(i)]; }
     Point& stock() { return pos.stock[0]; }
     Point& waste() { return pos.stock[1]; }
-    int t1() const { return pos.fila[0].x; }
+    int t1() const { return pos.tableau[0].x; }
 
     void placeTableau();
     void placeCentredRow(int y);
@@ -59,7 +59,7 @@ struct Pass {
     void placeRow(int first, int count, int x1, int y, int step)
     {
         for (int i = 0; i < count; ++i)
-            fila(first + i) = {x1 + i * step, y};
+            tableau(first + i) = {x1 + i * step, y};
     }
 };
 
@@ -68,12 +68,12 @@ void Pass::placeCentredRow(int y)
 {
     const bool stockOver = stockScheme == 4 || wasteScheme == 4;
     int c = std::clamp(trunc(double(base.usableWidth - n * W) / (n + 1)), 4, 20);
-    if (filaScheme == 1 && stockOver && c < 15)
+    if (tableauScheme == 1 && stockOver && c < 15)
         c = 15;
     int x1 = trunc(double(base.usableWidth - (n - 1) * c - n * W) / 2);
     const int lm = base.leftMargin;
     if (x1 < lm) {
-        if (filaScheme == 1) {
+        if (tableauScheme == 1) {
             x1 = lm;
         } else {
             // A single pile has no gaps to take the room from.
@@ -84,10 +84,10 @@ void Pass::placeCentredRow(int y)
     }
     columnGap = c;
     // The first k columns carry the stock group above them and keep the wider gap.
-    const bool widerFirstGaps = filaScheme != 1 && stockOver && c < 15;
+    const bool widerFirstGaps = tableauScheme != 1 && stockOver && c < 15;
     int x = x1;
     for (int i = 0; i < n; ++i) {
-        fila(i) = {x, y};
+        tableau(i) = {x, y};
         x += W + (widerFirstGaps && i + 1 < k ? 15 : c);
     }
 }
@@ -95,18 +95,18 @@ void Pass::placeCentredRow(int y)
 // 003, 012 (one free column), 011, 021 (two): the stock group stands left of the tableau.
 void Pass::placeRowRightOfStock(int y)
 {
-    const int free = filaScheme == 3 || filaScheme == 12 ? 1 : 2;
+    const int free = tableauScheme == 3 || tableauScheme == 12 ? 1 : 2;
     const int m = n + free;
     int c = trunc(double(base.usableWidth - m * W - 32) / (m + 1));
     if (c < 4)
         c = 4;
     else if (c > 20)
         c = 15;
-    if (filaScheme == 21)
+    if (tableauScheme == 21)
         c = 2;
     int x1 = std::max(trunc(double(base.usableWidth - 30 - m * W - c * (m - 2) - 10) / 2), base.leftMargin);
     x1 += free * (W + 22);
-    if (filaScheme == 11 || filaScheme == 12)
+    if (tableauScheme == 11 || tableauScheme == 12)
         x1 += 15;
     columnGap = c;
     placeRow(0, n, x1, y, W + c);
@@ -128,7 +128,7 @@ void Pass::placeSpacedRows()
     for (int i = 0; i < n; ++i) {
         const int r = i / perRow;
         const int ry = r + 1 <= 4 ? base.rowTop[std::size_t(r + 1)] : base.rowTop[4] + (r - 3) * (base.rowGap + H);
-        fila(i) = {15 + (i % perRow) * (W + c), ry};
+        tableau(i) = {15 + (i % perRow) * (W + c), ry};
     }
 }
 
@@ -142,7 +142,7 @@ void Pass::placeCentredGrid()
     const int x1 = in.screen.height >= 500 ? base.leftMargin + 10 : 15;
     const int y1 = base.row4Centred[std::size_t(rowDigit(rules, Rule::TableauRow))];
     for (int i = 0; i < n; ++i)
-        fila(i) = {x1 + (i % q) * (W + c), y1 + (i / q) * (H + 10)};
+        tableau(i) = {x1 + (i % q) * (W + c), y1 + (i / q) * (H + 10)};
 }
 
 void Pass::placeTableau()
@@ -150,8 +150,8 @@ void Pass::placeTableau()
     if (n < 1)
         return;
     const int y = row(Rule::TableauRow);
-    fila(0).y = y;
-    switch (filaScheme) {
+    tableau(0).y = y;
+    switch (tableauScheme) {
     case 1:
     case 14:
     case 15: placeCentredRow(y); break;
@@ -195,12 +195,12 @@ void Pass::placeStock()
         break;
     case 4:
         if (hasStock && hasWaste) {
-            stock().x = pos.fila[0].x;
-            waste() = {pos.fila[1].x, y};
+            stock().x = pos.tableau[0].x;
+            waste() = {pos.tableau[1].x, y};
         } else if (hasWaste) {
-            waste() = {pos.fila[0].x, y};
+            waste() = {pos.tableau[0].x, y};
         } else if (hasStock) {
-            stock().x = pos.fila[0].x;
+            stock().x = pos.tableau[0].x;
         }
         break;
     case 5:
@@ -246,28 +246,28 @@ void Pass::placeFoundations()
         return;
     const int y = row(Rule::FoundationRow);
     for (int j = 0; j < f; ++j)
-        dest(j).y = y;
+        foundations(j).y = y;
     // Foundations over tableau columns that do not exist stay unplaced.
     const auto overLastColumns = [this] {
         for (int j = 0; j < f; ++j)
             if (const int t = n - f + j; t >= 0 && t < n)
-                dest(j).x = pos.fila[std::size_t(t)].x;
+                foundations(j).x = pos.tableau[std::size_t(t)].x;
     };
     const auto leftOf = [this](int lastX, int step) {
         for (int j = f - 1; j >= 0; --j)
-            dest(j).x = lastX - (f - 1 - j) * step;
+            foundations(j).x = lastX - (f - 1 - j) * step;
     };
-    switch (destScheme) {
+    switch (foundationScheme) {
     case 1:
         smallGap = std::max(1, trunc(double(base.usableWidth - f * W - 2) / (f + 1)));
         for (int j = 0; j < f; ++j)
-            dest(j).x = smallGap + j * (W + smallGap);
+            foundations(j).x = smallGap + j * (W + smallGap);
         break;
     case 2: {
         smallGap = std::max(1, columnGap / 2);
         const int x1 = trunc(double(base.usableWidth - f * W - (f - 1) * smallGap) / 2);
         for (int j = 0; j < f; ++j)
-            dest(j).x = x1 + j * (W + smallGap);
+            foundations(j).x = x1 + j * (W + smallGap);
         break;
     }
     case 7:
@@ -278,27 +278,27 @@ void Pass::placeFoundations()
         break;
     case 9:
         if (n >= 1)
-            leftOf(pos.fila[std::size_t(n - 1)].x, W + smallGap);
+            leftOf(pos.tableau[std::size_t(n - 1)].x, W + smallGap);
         break;
     case 13:
         if (in.screen.height >= 500)
             overLastColumns();
         else if (n >= 1)
-            leftOf(pos.fila[std::size_t(n - 1)].x, W + 1);
+            leftOf(pos.tableau[std::size_t(n - 1)].x, W + 1);
         break;
     case 17: {
         const Point after = rules[Rule::StockToWaste] == 1 ? waste() : stock();
         const bool low = in.screen.height < 500;
         for (int j = 0; j < f; ++j)
-            dest(j) = {after.x + W + (low ? 10 : 20) + j * (W + (low ? 1 : 3)), after.y};
+            foundations(j) = {after.x + W + (low ? 10 : 20) + j * (W + (low ? 1 : 3)), after.y};
         break;
     }
     default:
         break;
     }
-    if (filaScheme == 20 && n >= 1) {
-        const int shift = trunc(double(dest(f - 1).x + W - dest(0).x - n * W - 10 * n + 10) / 2);
-        placeRow(0, n, dest(0).x + shift, row(Rule::TableauRow), W + 10);
+    if (tableauScheme == 20 && n >= 1) {
+        const int shift = trunc(double(foundations(f - 1).x + W - foundations(0).x - n * W - 10 * n + 10) / 2);
+        placeRow(0, n, foundations(0).x + shift, row(Rule::TableauRow), W + 10);
     }
 }
 
@@ -308,30 +308,30 @@ void Pass::placeReserves()
         return;
     const int y = row(Rule::ReserveRow);
     for (int j = 0; j < a; ++j)
-        appogg(j).y = y;
-    switch (appoggScheme) {
+        reserves(j).y = y;
+    switch (reserveScheme) {
     case 4:
         for (int j = 0; j < std::min(a, n); ++j)
-            appogg(j).x = pos.fila[std::size_t(j)].x;
+            reserves(j).x = pos.tableau[std::size_t(j)].x;
         break;
     case 5:
         for (int j = 0; j < a; ++j)
-            appogg(j).x = base.leftMargin + j * (W + base.leftMargin);
+            reserves(j).x = base.leftMargin + j * (W + base.leftMargin);
         break;
     case 6:
         for (int j = 0; j < a; ++j)
-            appogg(j).x = t1() + j * (W + smallGap);
+            reserves(j).x = t1() + j * (W + smallGap);
         break;
     case 7:
         for (int j = 0; j < a; ++j)
             if (const int t = n - a + j; t >= 0 && t < n)
-                appogg(j).x = pos.fila[std::size_t(t)].x;
+                reserves(j).x = pos.tableau[std::size_t(t)].x;
         break;
     case 11:
-        appogg(0).x = waste().x;
+        reserves(0).x = waste().x;
         break;
     case 12:
-        appogg(0).x = t1() - W - (n >= 8 ? 22 : 45);
+        reserves(0).x = t1() - W - (n >= 8 ? 22 : 45);
         break;
     default:
         break;
@@ -347,11 +347,11 @@ void Pass::placeSecondWaste()
     switch (wasteScheme) {
     case 6:
         if (n >= 2)
-            p = {pos.fila[1].x, base.rowTop[std::size_t(r)]};
+            p = {pos.tableau[1].x, base.rowTop[std::size_t(r)]};
         break;
     case 7:
         if (n >= 1)
-            p = {pos.fila[std::size_t(n - 1)].x, base.rowTop[std::size_t(r)]};
+            p = {pos.tableau[std::size_t(n - 1)].x, base.rowTop[std::size_t(r)]};
         break;
     case 16:
         // Row 1 has no row above it; the pile then lies on row 1 itself.
@@ -367,7 +367,7 @@ bool inside(int value, int low, int high) { return value >= low && value <= high
 // Whether the last reserve reaches into the widened zone of any tableau entry.
 bool reserveOverlapsTableau(const PilePositions& pos, Point reserve, int W, int H)
 {
-    for (const Point t : pos.fila) {
+    for (const Point t : pos.tableau) {
         const int zx0 = t.x - 85, zx1 = t.x + W + 85, zy0 = t.y, zy1 = t.y + H;
         const auto inZone = [&](int x, int y) { return inside(x, zx0, zx1) && inside(y, zy0, zy1); };
         if (inZone(reserve.x, reserve.y) || inZone(reserve.x + W, reserve.y) || inZone(reserve.x, reserve.y + H)
@@ -399,7 +399,7 @@ PilePositions layoutPass(const RuleTable& rules, const LayoutInputs& in, int tab
            rules[Rule::StockScheme], rules[Rule::FoundationScheme], rules[Rule::TableauScheme],
            rules[Rule::ReserveScheme], rules[Rule::SecondWasteScheme]};
     p.tableauStartX = tableauStartX;
-    if (isSpecialLayoutScheme(p.filaScheme)) {
+    if (isSpecialLayoutScheme(p.tableauScheme)) {
         placeSpecialLayout(p);
     } else {
         p.placeTableau();
@@ -458,12 +458,12 @@ bool isSpecialLayoutScheme(int tableauScheme)
     return (tableauScheme >= 51 && tableauScheme <= 101) || (tableauScheme >= 103 && tableauScheme <= 125);
 }
 
-PilePositions fnComputeLayout(const RuleTable& rules, const LayoutInputs& in)
+PilePositions computeLayout(const RuleTable& rules, const LayoutInputs& in)
 {
     PilePositions pos = layoutPass(rules, in, 0);
     const int a = countOf(rules, Rule::ReserveCount, Rule::MaxReserves);
     if (!isSpecialLayoutScheme(rules[Rule::TableauScheme]) && rules[Rule::ReserveScheme] == 5 && a >= 1) {
-        const Point last = pos.appogg[std::size_t(a - 1)];
+        const Point last = pos.reserves[std::size_t(a - 1)];
         if (reserveOverlapsTableau(pos, last, in.card.width, in.card.height)) {
             int startX = last.x + in.card.width + 86;
             if (startX <= 0)

@@ -56,7 +56,7 @@ public:
         bool closedByPlayer;
     };
 
-    ModalWatch(const TfrmMain& window, std::function<void(QDialog&)> close)
+    ModalWatch(const MainWindow& window, std::function<void(QDialog&)> close)
         : m_window(window), m_close(std::move(close))
     {
         connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
@@ -82,7 +82,7 @@ private:
             dialog->reject();
     }
 
-    const TfrmMain& m_window;
+    const MainWindow& m_window;
     std::function<void(QDialog&)> m_close;
     QTimer m_timer;
 };
@@ -111,10 +111,10 @@ private slots:
     void aDialogOpenBeforeTheFilterStaysHeldOff();
 
 private:
-    TfrmMain& window() { return *m_window; }
+    MainWindow& window() { return *m_window; }
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
-    QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverVerdict"))->text(); }
-    QString notice() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverNotice"))->text(); }
+    QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("solverVerdictLabel"))->text(); }
+    QString notice() const { return m_window->findChild<QLabel*>(QStringLiteral("solverNoticeLabel"))->text(); }
     StatsFiles& files() { return m_window->statsContext().files; }
     // Freecell of the deal on a shown window, automatic play off, with empty hi-score tables
     // that any result of the player's makes, and the congratulation switched on.
@@ -128,7 +128,7 @@ private:
     }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstEndOfGame::init()
@@ -142,8 +142,8 @@ void TstEndOfGame::play(const char* number)
     m_window = m_harness.playFreecell({1016, 740}, number);
     QVERIFY(m_window);
     m_harness.answers.gameWon = false; // the watches close it
-    window().store().fnStoreSet(Fld::ConfirmEnterHiScores, "Y");
-    fnClearHiScores(files(), false);
+    window().store().setText(Fld::ConfirmEnterHiScores, "Y");
+    clearHiScores(files(), false);
 }
 
 void TstEndOfGame::playLineBut(std::size_t left)
@@ -174,7 +174,7 @@ void TstEndOfGame::theCongratulationOpensOnceTheMoveHasReturned()
     play("1234567");
     GameSession& session = window().session();
     ModalWatch watch(window(), [&](QDialog& dialog) {
-        if (dialog.objectName() == QLatin1String("frmHiScore"))
+        if (dialog.objectName() == QLatin1String("hiScoresDialog"))
             closeAsPlayer(dialog, closing);
         else
             dialog.reject(); // the game-won dialog: no next game
@@ -186,14 +186,14 @@ void TstEndOfGame::theCongratulationOpensOnceTheMoveHasReturned()
         for (int hint = 0; hint < 10 && session.inProgress(); ++hint) {
             QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Winnable"), 60000);
             watch.commandReturned = false;
-            action("mnuHint")->trigger();
+            action("hintAction")->trigger();
             watch.commandReturned = true;
         }
     } else {
         // The last card goes home once automatic play is switched on.
         playLineBut(1);
         watch.commandReturned = false;
-        action("mnuAutoPlay")->trigger();
+        action("autoPlayAction")->trigger();
         watch.commandReturned = true;
         QVERIFY(window().autoPlay());
     }
@@ -206,11 +206,11 @@ void TstEndOfGame::theCongratulationOpensOnceTheMoveHasReturned()
         QVERIFY2(!seen.filterInPlace, qPrintable(seen.name + QStringLiteral(" opened under an input filter")));
         QVERIFY2(seen.closedByPlayer, qPrintable(seen.name + QStringLiteral(" did not take the player's input")));
     }
-    QCOMPARE(watch.seen[0].name, QStringLiteral("frmHiScore"));
-    QCOMPARE(watch.seen[1].name, QStringLiteral("frmGameWon"));
+    QCOMPARE(watch.seen[0].name, QStringLiteral("hiScoresDialog"));
+    QCOMPARE(watch.seen[1].name, QStringLiteral("gameWonDialog"));
     // The player's win, recorded as such.
-    QCOMPARE(fnReadStatistics(files(), window().store(), Freecell, "Player 1").record.won, 1);
-    QVERIFY(!hiScoreLineEmpty(fnReadHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
+    QCOMPARE(readStatistics(files(), window().store(), Freecell, "Player 1").record.won, 1);
+    QVERIFY(!hiScoreLineEmpty(readHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
     QVERIFY(!anyFilter());
 }
 
@@ -248,7 +248,7 @@ void TstEndOfGame::theEndWaitsUntilTheWindowIsIdle()
     default: other.reject(); break;
     }
     QTRY_COMPARE(watch.seen.size(), std::size_t(1));
-    QCOMPARE(watch.seen[0].name, QStringLiteral("frmHiScore"));
+    QCOMPARE(watch.seen[0].name, QStringLiteral("hiScoresDialog"));
     QVERIFY(!watch.seen[0].filterInPlace);
     QVERIFY(watch.seen[0].closedByPlayer);
 }
@@ -266,7 +266,7 @@ void TstEndOfGame::aSolutionPlayedToTheEndIsNoWinOfThePlayers()
     ModalWatch watch(window(), [](QDialog& dialog) { dialog.reject(); });
     QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Winnable"), 60000);
     const std::size_t soundsBefore = m_harness.ports.sound.played().size();
-    action("mnuPlaySolution")->trigger();
+    action("playSolutionAction")->trigger();
 
     QVERIFY(!session.inProgress());
     QVERIFY(session.game().won);
@@ -281,11 +281,11 @@ void TstEndOfGame::aSolutionPlayedToTheEndIsNoWinOfThePlayers()
     QVERIFY(std::none_of(sounds.begin() + std::ptrdiff_t(soundsBefore), sounds.end(),
                          [](const test::PlayedSound& s) { return s.path.ends_with("Won.wav"); }));
     // Recorded as a game the player left: lost, in no table.
-    const StatRecord record = fnReadStatistics(files(), window().store(), Freecell, "Player 1").record;
+    const StatRecord record = readStatistics(files(), window().store(), Freecell, "Player 1").record;
     QCOMPARE(record.won, 0);
     QCOMPARE(record.lost, 1);
-    QVERIFY(hiScoreLineEmpty(fnReadHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
-    QVERIFY(fnReadOverall(files()).empty());
+    QVERIFY(hiScoreLineEmpty(readHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
+    QVERIFY(readOverall(files()).empty());
     // The table stays as the program left it.
     QVERIFY(window().table().gameOnTable());
 
