@@ -3,7 +3,7 @@
 #include "engine/Sounds.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPorts.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/CommandLine.h"
 #include "storage/Encoding.h"
 #include "storage/Paths.h"
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     const kst::ProfileFile config(files.dataFile("CFG.DAT"));
     kst::playStartSound(config, store, ports.ports().sound);
 
-    kst::TfrmMain window(store, ports.ports(), files);
+    kst::MainWindow window(store, ports.ports(), files);
     window.openAtStart(options.savedGame);
     QApplication::processEvents();
     window.show();

@@ -123,11 +123,11 @@ bool drawPreviews(const QString& programDir, const QString& library, const QDir&
     // The program's defaults (cards, back, shadows) at the big size, on the plain fixed colour.
     SessionStore store(programDir.toStdString());
     preferenceDefaults(store);
-    store.fnStoreSet(Fld::Card_Size, "B");
-    store.fnStoreSet(Fld::Background_def, "N");
-    store.fnStoreSet(Fld::Background_bmp, "0");
-    store.fnStoreSet(Fld::Background_Fixed_Col, std::string(PreviewTableColour));
-    store.fnStoreSet(Fld::Fade_Background, "N");
+    store.setText(Fld::Card_Size, "B");
+    store.setText(Fld::Background_def, "N");
+    store.setText(Fld::Background_bmp, "0");
+    store.setText(Fld::Background_Fixed_Col, std::string(PreviewTableColour));
+    store.setText(Fld::Fade_Background, "N");
     ProfileFile config(out.filePath(QStringLiteral("CFG.DAT")).toStdString()); // read only, never written
     cli::SystemClock clock;
     cli::ClockRandom random;
@@ -140,8 +140,8 @@ bool drawPreviews(const QString& programDir, const QString& library, const QDir&
         GameSession session(store, catalogue, {messages, clock, random, sound});
         session.setScreenWidth(PreviewScreen.width);
         session.setAutoplay(false);
-        store.fnStoreSet(Fld::GameNumber, normalGameNumber(PreviewDeal));
-        if (!session.startGame(game.gameId, game.name, store.fnStoreGet(Fld::UserDefault), KeepNumber, false))
+        store.setText(Fld::GameNumber, normalGameNumber(PreviewDeal));
+        if (!session.startGame(game.gameId, game.name, store.text(Fld::UserDefault), KeepNumber, false))
             return fail(name + QStringLiteral(": cannot deal: ") + QString::fromStdString(messages.lastError()));
         TableView table(appearance);
         table.showGame(&session.game());

@@ -29,7 +29,7 @@ struct PaintedTable {
              {std::pair{Fld::Card_Size, cardSize}, {Fld::Card, "001"}, {Fld::Back_Card, "011"},
               {Fld::Background_def, "N"}, {Fld::Background_bmp, "274"}, {Fld::Cards_Shadowed, "Y"},
               {Fld::VertScrollBar, "Y"}})
-            store.fnStoreSet(field, value);
+            store.setText(field, value);
         game.gameId = gameId;
         game.number = "1234567890123";
         ok = catalogue.loadRules(gameId, game.rules).ok && dealGame(game, random).ok;

@@ -39,11 +39,11 @@ Game midGame(int tableauCode, int foundationCode, int stockRestriction)
             appendCard(g.piles, pile, card++);
     };
     for (int i = 0; i < 4; ++i)
-        deal(destPile(i), 3);
+        deal(foundationPile(i), 3);
     for (int i = 0; i < 7; ++i)
-        deal(filaPile(i), i + 1);
-    deal(Mazzo_Vis, 5);
-    deal(Mazzo, 52);
+        deal(tableauPile(i), i + 1);
+    deal(WastePile, 5);
+    deal(StockPile, 52);
     return g;
 }
 
@@ -52,14 +52,14 @@ std::vector<PlacementQuery> questions(const Game& g)
 {
     std::vector<int> cards;
     for (int i = 0; i < 7; ++i)
-        cards.push_back(topCard(g.piles.fila[std::size_t(i)]));
+        cards.push_back(topCard(g.piles.tableau[std::size_t(i)]));
     cards.push_back(topCard(g.piles.stock[1]));
     std::vector<PlacementQuery> out;
     for (int card : cards) {
         for (int i = 0; i < 4; ++i)
-            out.push_back(placementQuery(g.rules, g.piles, destPile(i), card, true));
+            out.push_back(placementQuery(g.rules, g.piles, foundationPile(i), card, true));
         for (int i = 0; i < 7; ++i)
-            out.push_back(placementQuery(g.rules, g.piles, filaPile(i), card, true));
+            out.push_back(placementQuery(g.rules, g.piles, tableauPile(i), card, true));
     }
     return out;
 }

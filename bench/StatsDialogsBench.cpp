@@ -12,8 +12,8 @@
 #include "stats/Records.h"
 #include "stats/Statistics.h"
 #include "stats/ui/StatsContext.h"
-#include "stats/ui/TfrmStatisGiochi.h"
-#include "stats/ui/TfrmStatisLog.h"
+#include "stats/ui/AllGamesStatsDialog.h"
+#include "stats/ui/GameLogDialog.h"
 #include "storage/GameCatalogue.h"
 #include "storage/SectionFile.h"
 #include "tests/support/TempDir.h"
@@ -52,7 +52,7 @@ struct LargeRecord {
         saveLines(files.logPath(), lines, ports.messages);
         for (const char* player : Players)
             for (std::size_t g = 0; g < games.size(); g += 2)
-                fnRecordResult(files, store, games[g].gameId, player, g % 3 == 0, 100);
+                recordResult(files, store, games[g].gameId, player, g % 3 == 0, 100);
         config.writeText("Users", "User001", Players[0]);
         config.writeText("Users", "User002", Players[1]);
     }
@@ -97,9 +97,9 @@ void openAndShow(benchmark::State& state, const std::function<std::unique_ptr<Di
 // The log viewer created, filled with every game and shown.
 void BM_OpenLogViewer100k(benchmark::State& state)
 {
-    openAndShow<TfrmStatisLog>(state, [](LargeRecord& record) {
-        return std::make_unique<TfrmStatisLog>(record.context, std::vector<std::string>(Players, Players + 5),
-                                               fnGameList(record.catalogue, record.context.customGamesPath));
+    openAndShow<GameLogDialog>(state, [](LargeRecord& record) {
+        return std::make_unique<GameLogDialog>(record.context, std::vector<std::string>(Players, Players + 5),
+                                               allGameNames(record.catalogue, record.context.customGamesPath));
     });
 }
 BENCHMARK(BM_OpenLogViewer100k)->Unit(benchmark::kMillisecond);
@@ -110,7 +110,7 @@ void BM_SortLog100kByScore(benchmark::State& state)
     LargeRecord* record = largeRecord(state);
     if (!record)
         return;
-    TfrmStatisLog dialog(record->context, {Players, Players + 5}, {});
+    GameLogDialog dialog(record->context, {Players, Players + 5}, {});
     for (auto _ : state) {
         dialog.table()->horizontalHeader()->sectionClicked(5);
         benchmark::DoNotOptimize(dialog.table()->model()->rowCount());
@@ -121,8 +121,8 @@ BENCHMARK(BM_SortLog100kByScore)->Unit(benchmark::kMillisecond);
 // The all-games table created, filled for a player and shown.
 void BM_OpenAllGamesTable(benchmark::State& state)
 {
-    openAndShow<TfrmStatisGiochi>(state, [](LargeRecord& record) {
-        return std::make_unique<TfrmStatisGiochi>(record.context, std::vector<std::string>(Players, Players + 2), 0);
+    openAndShow<AllGamesStatsDialog>(state, [](LargeRecord& record) {
+        return std::make_unique<AllGamesStatsDialog>(record.context, std::vector<std::string>(Players, Players + 2), 0);
     });
 }
 BENCHMARK(BM_OpenAllGamesTable)->Unit(benchmark::kMillisecond);
@@ -136,7 +136,7 @@ void BM_LogGameAt100k(benchmark::State& state)
     const LogEntry entry{{2026, 12, 11, 10, 0, 0, 0}, 300, 1, "Freecell", "Anna", true, StandardScoring, 120,
                          "0000001234567"};
     for (auto _ : state)
-        fnLogGame(record->files, entry);
+        logGame(record->files, entry);
 }
 BENCHMARK(BM_LogGameAt100k)->Unit(benchmark::kMillisecond);
 

@@ -44,9 +44,9 @@ struct NumberedGroup {
 };
 
 constexpr std::array<NumberedGroup, 3> NumberedGroups{{
-    {"Dest", PileGroup::Dest, PileGroups::DestEntries},
-    {"Fila", PileGroup::Fila, PileGroups::FilaEntries},
-    {"Appogg", PileGroup::Appogg, PileGroups::AppoggEntries},
+    {"Dest", PileGroup::Foundation, PileGroups::FoundationEntries},
+    {"Fila", PileGroup::Tableau, PileGroups::TableauEntries},
+    {"Appogg", PileGroup::Reserve, PileGroups::ReserveEntries},
 }};
 
 struct WholeName {
@@ -55,11 +55,11 @@ struct WholeName {
 };
 
 constexpr std::array<WholeName, 5> WholeNames{{
-    {"Mazzo", Mazzo},
-    {"Mazzo_Vis", Mazzo_Vis},
-    {"Mazzo_Waste", Mazzo_Waste},
-    {"Selezionate_Dest", Selezionate_Dest},
-    {"Selezionate_Fila", Selezionate_Fila},
+    {"Mazzo", StockPile},
+    {"Mazzo_Vis", WastePile},
+    {"Mazzo_Waste", SecondWastePile},
+    {"Selezionate_Dest", SelectionToFoundation},
+    {"Selezionate_Fila", SelectionToTableau},
 }};
 
 } // namespace
@@ -139,7 +139,7 @@ struct Found {
     int position = -1;
 };
 
-Found locate(PileGroups& piles, int card, int filaInUse)
+Found locate(PileGroups& piles, int card, int tableauInUse)
 {
     if (!isCardNumber(card))
         return {};
@@ -152,20 +152,20 @@ Found locate(PileGroups& piles, int card, int filaInUse)
         return true;
     };
     Found found;
-    if (tryPile(Mazzo_Vis, RemovedFrom::Waste, found))
+    if (tryPile(WastePile, RemovedFrom::Waste, found))
         return found;
-    for (int i = 0; i < std::clamp(filaInUse, 0, PileGroups::FilaEntries); ++i) {
-        if (tryPile(filaPile(i), RemovedFrom::Tableau, found))
+    for (int i = 0; i < std::clamp(tableauInUse, 0, PileGroups::TableauEntries); ++i) {
+        if (tryPile(tableauPile(i), RemovedFrom::Tableau, found))
             return found;
     }
-    for (int i = 0; i < PileGroups::DestEntries; ++i) {
-        if (tryPile(destPile(i), RemovedFrom::Foundation, found))
+    for (int i = 0; i < PileGroups::FoundationEntries; ++i) {
+        if (tryPile(foundationPile(i), RemovedFrom::Foundation, found))
             return found;
     }
-    if (tryPile(Mazzo, RemovedFrom::Stock, found) || tryPile(Mazzo_Waste, RemovedFrom::SecondWaste, found))
+    if (tryPile(StockPile, RemovedFrom::Stock, found) || tryPile(SecondWastePile, RemovedFrom::SecondWaste, found))
         return found;
-    for (int i = 0; i < PileGroups::AppoggEntries; ++i) {
-        if (tryPile(appoggPile(i), RemovedFrom::Reserve, found))
+    for (int i = 0; i < PileGroups::ReserveEntries; ++i) {
+        if (tryPile(reservePile(i), RemovedFrom::Reserve, found))
             return found;
     }
     return {};
@@ -190,9 +190,9 @@ bool appendCard(PileGroups& piles, DeckTable& deck, PileRef ref, int card, Face 
     return true;
 }
 
-Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int filaInUse)
+Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse)
 {
-    const Found found = locate(piles, card, filaInUse);
+    const Found found = locate(piles, card, tableauInUse);
     if (found.pile == nullptr)
         return {};
     const std::size_t at = std::size_t(found.position) * 3;
@@ -203,9 +203,9 @@ Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int filaInUse)
     return found.removal;
 }
 
-Removal removeCardFromGrid(PileGroups& piles, int card, int filaInUse)
+Removal removeCardFromGrid(PileGroups& piles, int card, int tableauInUse)
 {
-    const Found found = locate(piles, card, filaInUse);
+    const Found found = locate(piles, card, tableauInUse);
     if (found.pile == nullptr)
         return {};
     std::size_t at = std::size_t(found.position) * 3;
@@ -223,11 +223,11 @@ void clearTable(PileGroups& piles)
     // clear() rather than a fresh value keeps each text's storage for the next deal.
     for (auto& p : piles.stock)
         p.clear();
-    for (auto& p : piles.dest)
+    for (auto& p : piles.foundations)
         p.clear();
-    for (auto& p : piles.fila)
+    for (auto& p : piles.tableau)
         p.clear();
-    for (auto& p : piles.appogg)
+    for (auto& p : piles.reserves)
         p.clear();
 }
 

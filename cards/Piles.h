@@ -1,18 +1,20 @@
 #pragma once
-// The table's words, as every part of the program uses them:
-//   stock group  Mazzo, the stock: face-down cards dealt from by clicking it;
-//                Mazzo_Vis, the waste: the face-up cards dealt from the stock;
-//                Mazzo_Waste, the second waste: discards some games keep apart.
-//   Dest1..16    the foundations, built up (or down) from a base rank to the end of the suit.
-//   Fila1..28    the tableau piles (columns, rows or grid slots), where the cards are played.
-//   Appogg1..8   the reserves (free cells and the like), holding cards aside.
+// The table's piles, as every part of the program names them (in saved games and the command
+// language by the words in quotes, which stay as files and scripts know them):
+//   the stock group  the stock ("Mazzo"): face-down cards dealt from by clicking it;
+//                    the waste ("Mazzo_Vis"): the face-up cards dealt from the stock;
+//                    the second waste ("Mazzo_Waste"): discards some games keep apart.
+//   foundations      ("Dest1".."Dest16") built up (or down) from a base rank to the end of the suit.
+//   tableau piles    ("Fila1".."Fila28") columns, rows or grid slots, where the cards are played.
+//   reserves         ("Appogg1".."Appogg8") free cells and the like, holding cards aside.
 // A game uses only the first RuleTable[278] foundations, [279] tableau piles and [280] reserves.
 //
 // Piles. A pile is a text of three-digit card numbers, bottom card first; "000" is an empty slot
 // that keeps the other cards of a fixed grid in their positions. The table is four groups of
 // piles with a fixed number of entries each; a pile is named by its group word and 1-based
 // number ("Fila7", "Dest12", "Appogg3") or, in the stock group, by "Mazzo", "Mazzo_Vis" and
-// "Mazzo_Waste". The texts are also the saved form of a game, so they are kept exactly.
+// "Mazzo_Waste" (pileName and parsePileName below are the glossary between the two). The texts
+// are also the saved form of a game, so they are kept exactly.
 
 #include <array>
 #include <bit>
@@ -71,9 +73,9 @@ void setFaces(DeckTable& deck, std::string_view pile, int n, Face face = Face::U
 
 // ---- groups and references -------------------------------------------------------------------
 
-// Selezionate_Dest and Selezionate_Fila are no piles: they are where the cards selected in a
+// SelectionToFoundation and SelectionToTableau are no piles: they are where the cards selected in a
 // pairing game may be sent.
-enum class PileGroup : std::int8_t { None, Stock, Dest, Fila, Appogg, Selezionate_Dest, Selezionate_Fila };
+enum class PileGroup : std::int8_t { None, Stock, Foundation, Tableau, Reserve, SelectionToFoundation, SelectionToTableau };
 
 // A pile by group and 0-based entry; the default value is no pile.
 struct PileRef {
@@ -84,25 +86,25 @@ struct PileRef {
     friend constexpr bool operator==(const PileRef&, const PileRef&) = default;
 };
 
-inline constexpr PileRef Mazzo{PileGroup::Stock, 0};
-inline constexpr PileRef Mazzo_Vis{PileGroup::Stock, 1};
-inline constexpr PileRef Mazzo_Waste{PileGroup::Stock, 2};
-inline constexpr PileRef Selezionate_Dest{PileGroup::Selezionate_Dest, 0};
-inline constexpr PileRef Selezionate_Fila{PileGroup::Selezionate_Fila, 0};
-constexpr PileRef destPile(int index) { return {PileGroup::Dest, std::int8_t(index)}; }
-constexpr PileRef filaPile(int index) { return {PileGroup::Fila, std::int8_t(index)}; }
-constexpr PileRef appoggPile(int index) { return {PileGroup::Appogg, std::int8_t(index)}; }
+inline constexpr PileRef StockPile{PileGroup::Stock, 0};
+inline constexpr PileRef WastePile{PileGroup::Stock, 1};
+inline constexpr PileRef SecondWastePile{PileGroup::Stock, 2};
+inline constexpr PileRef SelectionToFoundation{PileGroup::SelectionToFoundation, 0};
+inline constexpr PileRef SelectionToTableau{PileGroup::SelectionToTableau, 0};
+constexpr PileRef foundationPile(int index) { return {PileGroup::Foundation, std::int8_t(index)}; }
+constexpr PileRef tableauPile(int index) { return {PileGroup::Tableau, std::int8_t(index)}; }
+constexpr PileRef reservePile(int index) { return {PileGroup::Reserve, std::int8_t(index)}; }
 
 struct PileGroups {
     static constexpr int StockEntries = 3;
-    static constexpr int DestEntries = 16;
-    static constexpr int FilaEntries = 28;
-    static constexpr int AppoggEntries = 8;
+    static constexpr int FoundationEntries = 16;
+    static constexpr int TableauEntries = 28;
+    static constexpr int ReserveEntries = 8;
 
     std::array<std::string, StockEntries> stock;
-    std::array<std::string, DestEntries> dest;
-    std::array<std::string, FilaEntries> fila;
-    std::array<std::string, AppoggEntries> appogg;
+    std::array<std::string, FoundationEntries> foundations;
+    std::array<std::string, TableauEntries> tableau;
+    std::array<std::string, ReserveEntries> reserves;
 
     // The pile's text; nullptr when the reference names no pile or an entry beyond its group.
     // Searches ask this all the time: it is inline.
@@ -110,9 +112,9 @@ struct PileGroups {
     {
         switch (ref.group) {
         case PileGroup::Stock: return entry(stock, ref.index);
-        case PileGroup::Dest: return entry(dest, ref.index);
-        case PileGroup::Fila: return entry(fila, ref.index);
-        case PileGroup::Appogg: return entry(appogg, ref.index);
+        case PileGroup::Foundation: return entry(foundations, ref.index);
+        case PileGroup::Tableau: return entry(tableau, ref.index);
+        case PileGroup::Reserve: return entry(reserves, ref.index);
         default: return nullptr;
         }
     }
@@ -128,18 +130,18 @@ private:
     }
 };
 
-// Every entry of every group, in group order (stock, dest, fila, appogg).
+// Every entry of every group, in group order (stock, foundations, tableau, reserves).
 template <typename Visit>
 void forEachPile(const PileGroups& piles, Visit&& visit)
 {
     for (int i = 0; i < PileGroups::StockEntries; ++i)
         visit(PileRef{PileGroup::Stock, std::int8_t(i)}, piles.stock[i]);
-    for (int i = 0; i < PileGroups::DestEntries; ++i)
-        visit(destPile(i), piles.dest[i]);
-    for (int i = 0; i < PileGroups::FilaEntries; ++i)
-        visit(filaPile(i), piles.fila[i]);
-    for (int i = 0; i < PileGroups::AppoggEntries; ++i)
-        visit(appoggPile(i), piles.appogg[i]);
+    for (int i = 0; i < PileGroups::FoundationEntries; ++i)
+        visit(foundationPile(i), piles.foundations[i]);
+    for (int i = 0; i < PileGroups::TableauEntries; ++i)
+        visit(tableauPile(i), piles.tableau[i]);
+    for (int i = 0; i < PileGroups::ReserveEntries; ++i)
+        visit(reservePile(i), piles.reserves[i]);
 }
 
 // ---- pile names ------------------------------------------------------------------------------
@@ -169,13 +171,13 @@ struct Removal {
     PileRef pile;
 };
 
-// Takes the card out of the first pile that holds it, searched in this order: Mazzo_Vis, the
-// tableau piles in use, all foundations, Mazzo, Mazzo_Waste, all reserves; within a pile from the
-// bottom. LeaveSlot writes "000" in its place. Card 0 is no card and is never found.
-Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int filaInUse);
+// Takes the card out of the first pile that holds it, searched in this order: the waste, the
+// tableau piles in use, all foundations, the stock, the second waste, all reserves; within a pile
+// from the bottom. LeaveSlot writes "000" in its place. Card 0 is no card and is never found.
+Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse);
 // As removeCard with Delete, and an empty slot just below the card goes with it: taking a card
 // back off a grid also takes back the gap it was moved into.
-Removal removeCardFromGrid(PileGroups& piles, int card, int filaInUse);
+Removal removeCardFromGrid(PileGroups& piles, int card, int tableauInUse);
 
 // Empties every pile; the entries stay.
 void clearTable(PileGroups& piles);

@@ -13,10 +13,10 @@ bool makeOne(StepMaker& maker, const Move& move, AutoStep step) { return maker.m
 
 bool turnUp(const Game& game, int pile, AutomaticPlay play, StepMaker& maker)
 {
-    const int top = topCard(game.cards.piles.fila[std::size_t(pile)]);
+    const int top = topCard(game.cards.piles.tableau[std::size_t(pile)]);
     if (!play.turnUps || !isCardNumber(top) || !game.cards.deck.isFaceDown(top))
         return false;
-    return makeOne(maker, {MoveKind::TurnUp, std::uint8_t(top), filaPile(pile), {}}, AutoStep::TurnUp);
+    return makeOne(maker, {MoveKind::TurnUp, std::uint8_t(top), tableauPile(pile), {}}, AutoStep::TurnUp);
 }
 
 void sendCompletedRun(const Game& game, PileRef pile, StepMaker& maker)
@@ -45,7 +45,7 @@ bool autoplayPass(const Game& game, AutomaticPlay play, StepMaker& maker)
         if (!isCardNumber(card) || maker.stopped())
             return false;
         const Move m = autoMove(game, card, {true, false});
-        if (m.isNone() || m.to.group != PileGroup::Dest || m.from.group == PileGroup::Dest
+        if (m.isNone() || m.to.group != PileGroup::Foundation || m.from.group == PileGroup::Foundation
             || playerStartsFoundation(game, m.to.index))
             return false;
         return makeOne(maker, m, AutoStep::ToFoundation);
@@ -57,14 +57,14 @@ bool autoplayPass(const Game& game, AutomaticPlay play, StepMaker& maker)
         for (bool again = true; again;) {
             again = false;
             for (int r = 0; r < reservesInUse(game.rules); ++r)
-                again = toFoundation(topCard(game.cards.piles.appogg[std::size_t(r)])) || again;
+                again = toFoundation(topCard(game.cards.piles.reserves[std::size_t(r)])) || again;
             round = round || again;
         }
         if (game.rules[Rule::WasteUse] != WasteTopFixed)
             round = toFoundation(topCard(game.cards.piles.stock[1])) || round;
         for (int i = 0; i < tableausInUse(game.rules); ++i) {
             turnUp(game, i, play, maker);
-            if (toFoundation(topCard(game.cards.piles.fila[std::size_t(i)]))) {
+            if (toFoundation(topCard(game.cards.piles.tableau[std::size_t(i)]))) {
                 round = true;
                 if (reserves)
                     break; // the reserves first again
@@ -82,7 +82,7 @@ void stepsAfterMove(const Game& game, const Move& move, int movesBefore, Automat
     if (collectsCompletedRuns(game.rules)) {
         if (move.kind == MoveKind::Stock) {
             for (int i = 0; i < tableausInUse(game.rules); ++i)
-                sendCompletedRun(game, filaPile(i), maker);
+                sendCompletedRun(game, tableauPile(i), maker);
         } else if (move.kind != MoveKind::TurnUp) {
             sendCompletedRun(game, move.to, maker);
             sendCompletedRun(game, move.from, maker);

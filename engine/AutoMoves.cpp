@@ -39,20 +39,20 @@ Fill fillFor(const Game& game, int k)
 {
     const PileGroups& piles = game.cards.piles;
     const bool wasteHas = !piles.stock[1].empty(), stockHas = !piles.stock[0].empty();
-    const PileRef wasteOrStock = wasteHas ? Mazzo_Vis : stockHas ? Mazzo : PileRef{};
-    const PileRef stockOrWaste = stockHas ? Mazzo : wasteHas ? Mazzo_Vis : PileRef{};
+    const PileRef wasteOrStock = wasteHas ? WastePile : stockHas ? StockPile : PileRef{};
+    const PileRef stockOrWaste = stockHas ? StockPile : wasteHas ? WastePile : PileRef{};
     switch (game.rules[Rule::AutoFill]) {
-    case FillSources::FirstReserve: return {piles.appogg[0].empty() ? PileRef{} : appoggPile(0)};
+    case FillSources::FirstReserve: return {piles.reserves[0].empty() ? PileRef{} : reservePile(0)};
     case FillSources::WasteThenStock:
     case FillSources::WasteThenStockUntilPlaced:
         return {inBlockedArea(game.rules, k) ? PileRef{} : wasteOrStock};
     case FillSources::StockThenWaste: return {stockOrWaste};
-    case FillSources::ThreeFromWaste: return {wasteHas ? Mazzo_Vis : PileRef{}, 3};
+    case FillSources::ThreeFromWaste: return {wasteHas ? WastePile : PileRef{}, 3};
     case FillSources::WasteToEndColumns: {
         const bool endColumn = k % GridColumns == 0 || k % GridColumns == GridColumns - 1;
-        return {endColumn && wasteHas ? Mazzo_Vis : PileRef{}};
+        return {endColumn && wasteHas ? WastePile : PileRef{}};
     }
-    case FillSources::StockToLowerPiles: return {k >= FirstLowerPile && stockHas ? Mazzo : PileRef{}};
+    case FillSources::StockToLowerPiles: return {k >= FirstLowerPile && stockHas ? StockPile : PileRef{}};
     default: return {};
     }
 }
@@ -70,7 +70,7 @@ std::vector<Move> fillMoves(const Game& game)
     // it leave it.
     Game next = game;
     for (int k = 0; k < tableausInUse(next.rules); ++k) {
-        if (!next.cards.piles.fila[std::size_t(k)].empty())
+        if (!next.cards.piles.tableau[std::size_t(k)].empty())
             continue;
         const Fill fill = fillFor(next, k);
         for (int i = 0; i < fill.cards && !fill.from.isNone(); ++i) {
@@ -78,9 +78,9 @@ std::vector<Move> fillMoves(const Game& game)
             if (from.empty())
                 break;
             const int card = topCard(from);
-            moves.push_back({MoveKind::Automatic, std::uint8_t(card), fill.from, filaPile(k)});
+            moves.push_back({MoveKind::Automatic, std::uint8_t(card), fill.from, tableauPile(k)});
             from.resize(from.size() - 3);
-            next.cards.piles.fila[std::size_t(k)] += cardDigits(card);
+            next.cards.piles.tableau[std::size_t(k)] += cardDigits(card);
         }
     }
     return moves;
@@ -97,13 +97,13 @@ bool collectsCompletedRuns(const RuleTable& rules)
 std::vector<Move> completedRunMoves(const Game& game, PileRef pile)
 {
     std::vector<Move> moves;
-    if (pile.group != PileGroup::Fila || !pileInUse(game.rules, pile))
+    if (pile.group != PileGroup::Tableau || !pileInUse(game.rules, pile))
         return moves;
     const std::string& text = game.pile(pile);
     const int n = cardCount(text);
     int target = -1;
     for (int i = 0; i < foundationsInUse(game.rules) && target < 0; ++i)
-        if (collectsRuns(game.rules[Rule::BaseRank + i]) && game.cards.piles.dest[std::size_t(i)].empty())
+        if (collectsRuns(game.rules[Rule::BaseRank + i]) && game.cards.piles.foundations[std::size_t(i)].empty())
             target = i;
     if (n < RunLength || target < 0)
         return moves;
@@ -125,7 +125,7 @@ std::vector<Move> completedRunMoves(const Game& game, PileRef pile)
     if (!kingOnTop && !balancedStartAllows(game.cards.piles, game.rules, top, rule))
         return {};
     for (int k = 0; k < RunLength; ++k)
-        moves.push_back({MoveKind::Automatic, std::uint8_t(cardAt(text, n - 1 - k)), pile, destPile(target)});
+        moves.push_back({MoveKind::Automatic, std::uint8_t(cardAt(text, n - 1 - k)), pile, foundationPile(target)});
     return moves;
 }
 
@@ -138,7 +138,7 @@ bool playerStartsFoundation(const Game& game, int i)
     if (!chosen(i))
         return false;
     for (int f = 0; f < foundationsInUse(game.rules); ++f)
-        if (chosen(f) && !game.cards.piles.dest[std::size_t(f)].empty())
+        if (chosen(f) && !game.cards.piles.foundations[std::size_t(f)].empty())
             return false;
     return true;
 }

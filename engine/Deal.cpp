@@ -154,12 +154,12 @@ private:
     }
 
     // Such a card scores as a foundation move; the starting score counts it with the others.
-    void toFoundation(int foundation, int card) { append(destPile(foundation), card, Face::Up); }
+    void toFoundation(int foundation, int card) { append(foundationPile(foundation), card, Face::Up); }
 
     bool accepts(int foundation, int card, bool foundationPassTest) const
     {
         const PlacementQuery q =
-            placementQuery(m_rules, m_piles, destPile(foundation), card, false, foundationPassTest);
+            placementQuery(m_rules, m_piles, foundationPile(foundation), card, false, foundationPassTest);
         return canPlace(q, m_piles, m_rules, m_counters);
     }
 
@@ -167,7 +167,7 @@ private:
     {
         int most = 0;
         for (int j = 0; j < tableausInUse(); ++j)
-            most = std::max(most, cardCount(m_piles.fila[std::size_t(j)]));
+            most = std::max(most, cardCount(m_piles.tableau[std::size_t(j)]));
         return most;
     }
 
@@ -193,7 +193,7 @@ private:
         if (code == StartOtherSuit) {
             std::vector<int> taken;
             for (int j = 0; j < i; ++j)
-                if (const int bottom = cardAt(m_piles.dest[std::size_t(j)], 0); bottom > 0)
+                if (const int bottom = cardAt(m_piles.foundations[std::size_t(j)], 0); bottom > 0)
                     taken.push_back(m_rules.suitOf(bottom));
             const int found = firstInDeck([&](int card) {
                 return std::find(taken.begin(), taken.end(), m_rules.suitOf(card)) == taken.end();
@@ -232,7 +232,7 @@ private:
             const int card = foundationStartCard(i, code);
             if (!takeOut(card))
                 continue;
-            append(destPile(i), card, Face::Up);
+            append(foundationPile(i), card, Face::Up);
             setBaseRank(i, rank(card));
         }
     }
@@ -244,11 +244,11 @@ private:
             return;
         const int card = code > StartExplicitCard ? code - StartExplicitCard : code;
         if (takeOut(card))
-            append(Mazzo_Waste, card, Face::Up);
+            append(SecondWastePile, card, Face::Up);
     }
 
     int tableauCount(int i) const { return m_rules[Rule::TableauDealt + i]; }
-    void tableauFaces(int i) { faceUp(filaPile(i), m_rules[Rule::TableauFaceUp + i]); }
+    void tableauFaces(int i) { faceUp(tableauPile(i), m_rules[Rule::TableauFaceUp + i]); }
 
     void dealSpecialTableauCounts()
     {
@@ -259,11 +259,11 @@ private:
             if (k <= RankCountLast) {
                 const int card = firstInDeck([k](int c) { return rank(c) == k - SpecialCountBase; });
                 if (takeOut(card))
-                    append(filaPile(i), card, Face::Down);
+                    append(tableauPile(i), card, Face::Down);
             } else if (k >= JokerCountFirst && k <= JokerCountLast) {
-                append(filaPile(i), k - JokerCountFirst + FirstJoker, Face::Up);
+                append(tableauPile(i), k - JokerCountFirst + FirstJoker, Face::Up);
             } else if (k == RestOfDeck || k >= RestOfDeckToo) {
-                dealCards(filaPile(i), k);
+                dealCards(tableauPile(i), k);
             }
             tableauFaces(i);
         }
@@ -271,9 +271,9 @@ private:
 
     void dealStock()
     {
-        dealCards(Mazzo, m_rules[Rule::StockDealt]);
+        dealCards(StockPile, m_rules[Rule::StockDealt]);
         if (m_rules[Rule::StockFace] == 0)
-            faceUp(Mazzo, cardCount(pile(Mazzo)));
+            faceUp(StockPile, cardCount(pile(StockPile)));
     }
 
     void dealWaste()
@@ -281,8 +281,8 @@ private:
         const int n = m_rules[Rule::WasteDealt];
         if (n <= 0)
             return;
-        dealCards(Mazzo_Vis, n);
-        faceUp(Mazzo_Vis, cardCount(pile(Mazzo_Vis)));
+        dealCards(WastePile, n);
+        faceUp(WastePile, cardCount(pile(WastePile)));
     }
 
     void dealOrdinaryTableau()
@@ -291,7 +291,7 @@ private:
             const int k = tableauCount(i);
             if (k <= 0 || k > SpecialCountBase)
                 continue;
-            dealCards(filaPile(i), k);
+            dealCards(tableauPile(i), k);
             tableauFaces(i);
         }
     }
@@ -301,8 +301,8 @@ private:
         const int n = m_rules[Rule::SecondWasteDealt];
         if (n <= 0)
             return; // a negative count would read as one of the alternating face modes
-        dealCards(Mazzo_Waste, n);
-        faceUp(Mazzo_Waste, n);
+        dealCards(SecondWastePile, n);
+        faceUp(SecondWastePile, n);
     }
 
     void dealReserves()
@@ -311,8 +311,8 @@ private:
             const int n = m_rules[Rule::ReserveDealt + i];
             if (n <= 0)
                 continue;
-            dealCards(appoggPile(i), n);
-            faceUp(appoggPile(i), m_rules[Rule::ReserveFaceUp + i]);
+            dealCards(reservePile(i), n);
+            faceUp(reservePile(i), m_rules[Rule::ReserveFaceUp + i]);
         }
     }
 
@@ -321,13 +321,13 @@ private:
         const int mode = m_rules[Rule::FoundationCardsAtDeal];
         if (mode == FoundationCards::OneSetsEveryBase && !deckEmpty()) {
             const int card = takeTop();
-            append(destPile(0), card, Face::Up);
+            append(foundationPile(0), card, Face::Up);
             for (int i = 0; i < Rule::MaxFoundations; ++i)
                 setBaseRank(i, rank(card));
         } else if (mode == FoundationCards::OneEach) {
             for (int i = 0; i < foundationsInUse() && !deckEmpty(); ++i) {
                 const int card = takeTop();
-                append(destPile(i), card, Face::Up);
+                append(foundationPile(i), card, Face::Up);
                 setBaseRank(i, rank(card));
             }
         }
@@ -336,14 +336,14 @@ private:
     void dealExtraFoundationCard()
     {
         if (m_rules[Rule::ExtraFoundationCard] == 1 && !deckEmpty())
-            append(destPile(0), takeTop(), Face::Up);
+            append(foundationPile(0), takeTop(), Face::Up);
     }
 
     void sendAcesOfReserve()
     {
         if (m_rules[Rule::GameType] != GameTypes::AcesFromReserve)
             return;
-        std::string& reserve = pile(appoggPile(0));
+        std::string& reserve = pile(reservePile(0));
         int moved = 0;
         for (int next = 1; next < Rule::MaxFoundations;) {
             int position = -1;
@@ -354,11 +354,11 @@ private:
                 break;
             const int ace = cardAt(reserve, position);
             eraseAt(reserve, position);
-            pile(destPile(next++)) = cardDigits(ace);
+            pile(foundationPile(next++)) = cardDigits(ace);
             ++moved;
         }
 
-        std::string& waste = pile(Mazzo_Vis);
+        std::string& waste = pile(WastePile);
         bool aceFound = false;
         for (std::size_t at = 0; at + 3 <= waste.size(); at += 3) {
             if (moved == 0 && aceFound)
@@ -366,12 +366,12 @@ private:
             const int card = parseCardDigits(std::string_view(waste).substr(at, 3));
             if (rank(card) == Ace) {
                 waste.erase(at, 3);
-                append(destPile(0), card, Face::Up);
+                append(foundationPile(0), card, Face::Up);
                 aceFound = true;
             } else if (moved > 0) {
                 waste.erase(at, 3);
-                pile(appoggPile(0)) += cardDigits(card);
-                faceUp(appoggPile(0), cardCount(pile(appoggPile(0))));
+                pile(reservePile(0)) += cardDigits(card);
+                faceUp(reservePile(0), cardCount(pile(reservePile(0))));
                 --moved;
             }
         }
@@ -396,15 +396,15 @@ private:
     // Tries the card at position p of pile j; true when it moved.
     bool passMove(int j, int p, int givenIndex)
     {
-        std::string& fila = m_piles.fila[std::size_t(j)];
-        const int card = cardAt(fila, p);
+        std::string& tableau = m_piles.tableau[std::size_t(j)];
+        const int card = cardAt(tableau, p);
         if (card <= 0)
             return false;
         const auto [first, last] = passFoundations(j, givenIndex);
         for (int f = std::max(first, 0); f <= std::min(last, Rule::MaxFoundations - 1); ++f) {
             if (!accepts(f, card, true))
                 continue;
-            eraseAt(fila, p);
+            eraseAt(tableau, p);
             toFoundation(f, card);
             return true;
         }
@@ -434,9 +434,9 @@ private:
         const int longest = largestTableauCount();
         for (int p = 0; p <= longest; ++p) {
             for (int j = 0; j < tableausInUse(); ++j) {
-                std::string& fila = m_piles.fila[std::size_t(j)];
+                std::string& tableau = m_piles.tableau[std::size_t(j)];
                 for (;;) {
-                    const int card = cardAt(fila, p);
+                    const int card = cardAt(tableau, p);
                     if (rank(card) != Ace)
                         break;
                     int target = -1;
@@ -445,12 +445,12 @@ private:
                             target = f;
                     if (target < 0)
                         break;
-                    eraseAt(fila, p);
+                    eraseAt(tableau, p);
                     toFoundation(target, card);
-                    std::string& source = pile(Mazzo).empty() ? pile(Mazzo_Vis) : pile(Mazzo);
+                    std::string& source = pile(StockPile).empty() ? pile(WastePile) : pile(StockPile);
                     if (const int replacement = topCard(source); replacement > 0) {
                         source.resize(source.size() - 3);
-                        append(filaPile(j), replacement, Face::Up);
+                        append(tableauPile(j), replacement, Face::Up);
                     }
                 }
             }
@@ -461,11 +461,11 @@ private:
     {
         if (m_rules[Rule::KingsToBottom] != 1)
             return;
-        for (std::string& fila : m_piles.fila)
-            for (int p = 1; p < cardCount(fila); ++p)
-                if (const int card = cardAt(fila, p); rank(card) == King) {
-                    eraseAt(fila, p);
-                    insertAt(fila, 0, card);
+        for (std::string& tableau : m_piles.tableau)
+            for (int p = 1; p < cardCount(tableau); ++p)
+                if (const int card = cardAt(tableau, p); rank(card) == King) {
+                    eraseAt(tableau, p);
+                    insertAt(tableau, 0, card);
                 }
     }
 
@@ -483,9 +483,9 @@ private:
         const int queen = cardOf(Queen, 0);
         const int king = cardOf(King, 0);
         if (takeFromAnywhere(king))
-            insertAt(pile(Mazzo), 0, king);
+            insertAt(pile(StockPile), 0, king);
         if (takeFromAnywhere(queen))
-            append(filaPile(0), queen, Face::Up);
+            append(tableauPile(0), queen, Face::Up);
     }
 
     // ---- DealModes ----
@@ -511,7 +511,7 @@ private:
     {
         if (rank(cardAt(target, 0)) != King)
             return;
-        std::string& stock = pile(Mazzo);
+        std::string& stock = pile(StockPile);
         // The whole pile goes under the stock, not only its King, so that no card leaves the game.
         stock.insert(0, target);
         target.clear();
@@ -528,21 +528,21 @@ private:
     void replaceBottomKings()
     {
         for (int j = 0; j < tableausInUse(); ++j)
-            replaceBottomKing(m_piles.fila[std::size_t(j)]);
+            replaceBottomKing(m_piles.tableau[std::size_t(j)]);
         for (int i = 0; i < foundationsInUse(); ++i)
-            replaceBottomKing(m_piles.dest[std::size_t(i)]);
+            replaceBottomKing(m_piles.foundations[std::size_t(i)]);
     }
 
     void layOutRuns(int startRank)
     {
         int current = 0;
         if (const int first = firstInDeck([startRank](int c) { return rank(c) == startRank; }); takeOut(first))
-            append(filaPile(0), first, Face::Up);
+            append(tableauPile(0), first, Face::Up);
         while (!deckEmpty()) {
             const int card = takeTop();
             if (rank(card) == startRank && current + 1 < Rule::MaxTableaus)
                 ++current;
-            append(filaPile(current), card, Face::Up);
+            append(tableauPile(current), card, Face::Up);
         }
         foundationPass();
     }
@@ -551,23 +551,23 @@ private:
     {
         std::vector<int> sequence;
         for (int j = 0; j < tableausInUse(); ++j) {
-            std::string& fila = m_piles.fila[std::size_t(j)];
-            for (int p = 0; p < cardCount(fila); ++p)
-                sequence.push_back(cardAt(fila, p));
-            fila.assign(fila.size(), '0');
+            std::string& tableau = m_piles.tableau[std::size_t(j)];
+            for (int p = 0; p < cardCount(tableau); ++p)
+                sequence.push_back(cardAt(tableau, p));
+            tableau.assign(tableau.size(), '0');
         }
         for (int j = 0; j < tableausInUse(); ++j) {
-            std::string& fila = m_piles.fila[std::size_t(j)];
-            for (int p = 0; p < cardCount(fila); ++p) {
+            std::string& tableau = m_piles.tableau[std::size_t(j)];
+            for (int p = 0; p < cardCount(tableau); ++p) {
                 const auto fits = std::find_if(sequence.begin(), sequence.end(), [&](int card) {
                     for (int q = 0; q < p; ++q)
-                        if (rank(cardAt(fila, q)) == rank(card))
+                        if (rank(cardAt(tableau, q)) == rank(card))
                             return false;
                     return true;
                 });
                 if (fits == sequence.end())
                     continue;
-                fila.replace(std::size_t(p) * 3, 3, cardDigits(*fits));
+                tableau.replace(std::size_t(p) * 3, 3, cardDigits(*fits));
                 sequence.erase(fits);
             }
         }
@@ -582,7 +582,7 @@ private:
             if (rank(card) == NoRank || j < 0 || j >= Rule::MaxTableaus)
                 kept.push_back(card);
             else
-                append(filaPile(j), card, Face::Up);
+                append(tableauPile(j), card, Face::Up);
         }
         m_deck = std::move(kept);
     }
@@ -590,21 +590,21 @@ private:
     void bottomCardsToOwnFoundation()
     {
         for (int j = 0; j < std::min(tableausInUse(), int(Rule::MaxFoundations)); ++j) {
-            std::string& fila = m_piles.fila[std::size_t(j)];
-            const int card = cardAt(fila, 0);
+            std::string& tableau = m_piles.tableau[std::size_t(j)];
+            const int card = cardAt(tableau, 0);
             if (card <= 0 || !accepts(j, card, true))
                 continue;
-            eraseAt(fila, 0);
+            eraseAt(tableau, 0);
             toFoundation(j, card);
         }
     }
 
     void leaveOutTableauAces()
     {
-        for (std::string& fila : m_piles.fila)
-            for (int p = 0; p < cardCount(fila); ++p)
-                if (rank(cardAt(fila, p)) == Ace)
-                    fila.replace(std::size_t(p) * 3, 3, EmptySlot);
+        for (std::string& tableau : m_piles.tableau)
+            for (int p = 0; p < cardCount(tableau); ++p)
+                if (rank(cardAt(tableau, p)) == Ace)
+                    tableau.replace(std::size_t(p) * 3, 3, EmptySlot);
     }
 
     void emptyPileOfLastCard()
@@ -612,8 +612,8 @@ private:
         const int t = m_rules[Rule::TableauCount];
         const int card = t <= 13 ? t : t + 13;
         for (int j = 0; j < tableausInUse(); ++j)
-            if (cardAt(m_piles.fila[std::size_t(j)], 0) == card) {
-                m_piles.fila[std::size_t(j)].clear();
+            if (cardAt(m_piles.tableau[std::size_t(j)], 0) == card) {
+                m_piles.tableau[std::size_t(j)].clear();
                 return;
             }
     }
@@ -623,7 +623,7 @@ private:
         const int choices = tableausInUse() - 1;
         if (choices <= 0)
             return;
-        m_piles.fila[std::size_t(m_random.below(std::uint32_t(choices)))].clear();
+        m_piles.tableau[std::size_t(m_random.below(std::uint32_t(choices)))].clear();
     }
 
     CardTable& m_table;

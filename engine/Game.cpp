@@ -8,7 +8,7 @@ int emptyTableaus(const Game& game)
 {
     int n = 0;
     for (int i = 0; i < tableausInUse(game.rules); ++i)
-        n += game.cards.piles.fila[std::size_t(i)].empty() ? 1 : 0;
+        n += game.cards.piles.tableau[std::size_t(i)].empty() ? 1 : 0;
     return n;
 }
 
@@ -16,7 +16,7 @@ int emptyReserves(const Game& game)
 {
     int n = 0;
     for (int i = 0; i < reservesInUse(game.rules); ++i)
-        n += game.cards.piles.appogg[std::size_t(i)].empty() ? 1 : 0;
+        n += game.cards.piles.reserves[std::size_t(i)].empty() ? 1 : 0;
     return n;
 }
 

@@ -61,9 +61,9 @@ inline bool pileInUse(const RuleTable& rules, PileRef ref)
 {
     switch (ref.group) {
     case PileGroup::Stock: return ref.index >= 0 && ref.index < PileGroups::StockEntries;
-    case PileGroup::Dest: return ref.index >= 0 && ref.index < foundationsInUse(rules);
-    case PileGroup::Fila: return ref.index >= 0 && ref.index < tableausInUse(rules);
-    case PileGroup::Appogg: return ref.index >= 0 && ref.index < reservesInUse(rules);
+    case PileGroup::Foundation: return ref.index >= 0 && ref.index < foundationsInUse(rules);
+    case PileGroup::Tableau: return ref.index >= 0 && ref.index < tableausInUse(rules);
+    case PileGroup::Reserve: return ref.index >= 0 && ref.index < reservesInUse(rules);
     default: return false;
     }
 }

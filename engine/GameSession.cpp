@@ -9,6 +9,7 @@
 #include "engine/GameClock.h"
 #include "engine/GameNumber.h"
 #include "engine/RuleCodes.h"
+#include "engine/RuleQuestions.h"
 #include "engine/Scoring.h"
 #include "engine/Sounds.h"
 #include "engine/Stock.h"
@@ -38,16 +39,16 @@ DateTime timeOfDay(long seconds)
 UndoHistory historyOf(const SavedGameFile& f)
 {
     UndoHistory history;
-    constexpr std::size_t stock = PileGroups::StockEntries, dest = PileGroups::DestEntries,
-                          fila = PileGroups::FilaEntries, appogg = PileGroups::AppoggEntries;
+    constexpr std::size_t stock = PileGroups::StockEntries, foundations = PileGroups::FoundationEntries,
+                          tableau = PileGroups::TableauEntries, reserves = PileGroups::ReserveEntries;
     const std::size_t states = f.stock.size() / stock;
     for (std::size_t s = 0; s < states; ++s) {
         TableImage image;
         auto line = image.begin();
         line = std::copy_n(f.stock.begin() + std::ptrdiff_t(s * stock), stock, line);
-        line = std::copy_n(f.foundations.begin() + std::ptrdiff_t(s * dest), dest, line);
-        line = std::copy_n(f.tableau.begin() + std::ptrdiff_t(s * fila), fila, line);
-        std::copy_n(f.reserves.begin() + std::ptrdiff_t(s * appogg), appogg, line);
+        line = std::copy_n(f.foundations.begin() + std::ptrdiff_t(s * foundations), foundations, line);
+        line = std::copy_n(f.tableau.begin() + std::ptrdiff_t(s * tableau), tableau, line);
+        std::copy_n(f.reserves.begin() + std::ptrdiff_t(s * reserves), reserves, line);
         history.states.push_back(std::move(image));
     }
     if (!UndoHistory::parseLog(f.log, history.log) || history.log.size() != states)
@@ -62,7 +63,7 @@ GameSession::GameSession(SessionStore& store, const GameCatalogue& catalogue, Se
 {
 }
 
-bool GameSession::pref(Field field) const { return m_store.fnStoreGet(field) == "Y"; }
+bool GameSession::pref(Field field) const { return m_store.text(field) == "Y"; }
 
 void GameSession::sound(SoundEvent event)
 {
@@ -75,7 +76,7 @@ bool GameSession::confirmQuit(std::string_view text)
 {
     if (m_quitForbidden)
         return false;
-    if (m_store.fnStoreGet(Fld::ConfirmQuitGame) == "N" || !m_inProgress || m_game.won)
+    if (m_store.text(Fld::ConfirmQuitGame) == "N" || !m_inProgress || m_game.won)
         return true;
     return m_ports.messages.confirmOkCancel(text.empty() ? "Quit this game?" : text);
 }
@@ -83,9 +84,9 @@ bool GameSession::confirmQuit(std::string_view text)
 bool GameSession::startGame(int gameId, const std::string& gameName, const std::string& player, int numberMode,
                             bool remember)
 {
-    const int current = int(numberOr(m_store.fnStoreGet(Fld::GameId), -1));
+    const int current = int(numberOr(m_store.text(Fld::GameId), -1));
     const bool gameChanged = gameId != current || !hasGame();
-    const bool playerChanged = player != m_store.fnStoreGet(Fld::UserDefault);
+    const bool playerChanged = player != m_store.text(Fld::UserDefault);
     if (!gameChanged && !playerChanged && m_inProgress)
         return false;
     if (!confirmQuit())
@@ -98,12 +99,12 @@ bool GameSession::startGame(int gameId, const std::string& gameName, const std::
     if (gameChanged || playerChanged)
         m_store.resetSessionCounters();
     if (playerChanged) {
-        m_store.fnStoreSet(Fld::UserDefault, player);
+        m_store.setText(Fld::UserDefault, player);
         if (m_config)
             m_config->writeText("Preference", "UserDefault", player);
     }
-    m_store.fnStoreSet(Fld::GameId, zeroPadded(gameId, 4));
-    m_store.fnStoreSet(Fld::Game_name, gameName);
+    m_store.setText(Fld::GameId, zeroPadded(gameId, 4));
+    m_store.setText(Fld::Game_name, gameName);
     if (gameChanged) {
         m_game = Game{};
         m_game.gameId = gameId;
@@ -122,8 +123,8 @@ bool GameSession::newDeal(bool newTable, bool animate, int numberMode, bool keep
     if (!hasGame())
         return false;
     m_view->busy(true);
-    m_store.fnStoreSet(Fld::UndoUsed, "0");
-    m_store.fnStoreSet(Fld::RedoUsed, "0");
+    m_store.setText(Fld::UndoUsed, "0");
+    m_store.setText(Fld::RedoUsed, "0");
     // A new table starts its counters with the deal; one that goes on (restart, a saved game)
     // brings its own.
     if (newTable) {
@@ -138,10 +139,10 @@ bool GameSession::newDeal(bool newTable, bool animate, int numberMode, bool keep
             }
             m_view->rulesLoaded();
         }
-        if (numberMode == RandomNumber || m_store.fnStoreGet(Fld::GameNumber).empty())
-            m_store.fnStoreSet(Fld::GameNumber,
+        if (numberMode == RandomNumber || m_store.text(Fld::GameNumber).empty())
+            m_store.setText(Fld::GameNumber,
                                m_dealNumbers ? m_dealNumbers(m_game) : newRandomGameNumber(m_ports.random));
-        m_game.number = normalGameNumber(m_store.fnStoreGet(Fld::GameNumber));
+        m_game.number = normalGameNumber(m_store.text(Fld::GameNumber));
         const DealResult dealt = dealGame(m_game, m_ports.random);
         if (!dealt.ok) {
             m_view->busy(false);
@@ -155,7 +156,7 @@ bool GameSession::newDeal(bool newTable, bool animate, int numberMode, bool keep
     m_inProgress = true;
     m_game.won = false;
     afterScore();
-    m_view->dealt(animate && m_store.fnStoreGet(Fld::Deal_Animation) != "N", keepLook);
+    m_view->dealt(animate && m_store.text(Fld::Deal_Animation) != "N", keepLook);
     if (!m_timerRunning)
         startClock();
     m_view->clockChanged(elapsedSeconds());
@@ -205,11 +206,11 @@ bool GameSession::resume(const Game& game)
         return false;
     endGame();
     const bool newRules = game.gameId != m_game.gameId || !(game.rules == m_game.rules);
-    if (game.gameId != int(numberOr(m_store.fnStoreGet(Fld::GameId), -1)))
+    if (game.gameId != int(numberOr(m_store.text(Fld::GameId), -1)))
         m_store.resetSessionCounters();
-    m_store.fnStoreSet(Fld::GameId, zeroPadded(game.gameId, 4));
-    m_store.fnStoreSet(Fld::Game_name, m_catalogue.gameName(game.gameId));
-    m_store.fnStoreSet(Fld::GameNumber, game.number);
+    m_store.setText(Fld::GameId, zeroPadded(game.gameId, 4));
+    m_store.setText(Fld::Game_name, m_catalogue.gameName(game.gameId));
+    m_store.setText(Fld::GameNumber, game.number);
     m_game = game;
     clearHistories();
     if (newRules)
@@ -220,8 +221,8 @@ bool GameSession::resume(const Game& game)
 void GameSession::closeGame()
 {
     endGame();
-    m_store.fnStoreSet(Fld::GameId, "-1");
-    m_store.fnStoreSet(Fld::Game_name, "");
+    m_store.setText(Fld::GameId, "-1");
+    m_store.setText(Fld::Game_name, "");
     m_game = Game{};
     clearHistories();
     m_view->stateChanged();
@@ -241,9 +242,9 @@ bool GameSession::endGame()
     m_paused = false;
     m_frozenSeconds = result.seconds;
     result.gameId = m_game.gameId;
-    result.gameName = m_store.fnStoreGet(Fld::Game_name);
+    result.gameName = m_store.text(Fld::Game_name);
     result.number = m_game.number;
-    result.player = m_store.fnStoreGet(Fld::UserDefault);
+    result.player = m_store.text(Fld::UserDefault);
     result.won = m_game.won;
     result.score = m_game.score;
     result.scoreMode = m_game.scoreMode;
@@ -251,10 +252,10 @@ bool GameSession::endGame()
         m_recorder->record(result);
     m_inProgress = false;
     m_interrupted = true; // a running automatic play stops
-    if (const std::string snapshot = m_store.fnStoreGet(Fld::SnapshotFile); !snapshot.empty()) {
+    if (const std::string snapshot = m_store.text(Fld::SnapshotFile); !snapshot.empty()) {
         std::error_code ignored;
         std::filesystem::remove(snapshot, ignored);
-        m_store.fnStoreSet(Fld::SnapshotFile, "");
+        m_store.setText(Fld::SnapshotFile, "");
     }
     m_view->stateChanged();
     m_view->busy(false);
@@ -321,7 +322,7 @@ bool GameSession::moveSound(const Game& before, const Move& move, MoveOrigin ori
         const auto command = StockCommand(move.card);
         if (command == StockCommand::Waste && before.cards.piles.stock[0].empty()) {
             // The waste turned over: the cards are heard travelling back, or once at once.
-            if (m_store.fnStoreGet(Fld::Redeal_Animation) == "N") {
+            if (m_store.text(Fld::Redeal_Animation) == "N") {
                 sound(SoundEvent::RedealAtOnce);
                 return false;
             }
@@ -336,9 +337,9 @@ bool GameSession::moveSound(const Game& before, const Move& move, MoveOrigin ori
     }
     default: break;
     }
-    if (move.to.group == PileGroup::Dest)
+    if (move.to.group == PileGroup::Foundation)
         sound(origin == MoveOrigin::Automatic ? SoundEvent::Autoplay : SoundEvent::Foundation);
-    else if (move.to != Mazzo_Waste)
+    else if (move.to != SecondWastePile)
         sound(SoundEvent::Tableau);
     else if (m_game.rules[Rule::GameType] == GameTypes::DiscardTurning)
         sound(SoundEvent::SecondWaste); // elsewhere a discard is silent
@@ -358,7 +359,7 @@ bool GameSession::makeMove(const Move& move, MoveOrigin origin, Step step)
         m_history.logEvent(UndoEvents::Redeal);
     else if (m_game.counters.SpecialCounter > counters.SpecialCounter)
         m_history.logEvent(UndoEvents::SpecialCount);
-    m_store.fnStoreSet(Fld::RedoUsed, "0");
+    m_store.setText(Fld::RedoUsed, "0");
     m_redoHistory.clear();
     const bool looping = step != Step::Silent && moveSound(before, move, origin);
     m_view->moved(before, move, origin == MoveOrigin::Dragged);
@@ -370,13 +371,13 @@ bool GameSession::makeMove(const Move& move, MoveOrigin origin, Step step)
 
 void GameSession::afterScore()
 {
-    m_store.fnStoreSet(Fld::CurrentScore, std::to_string(m_game.score));
+    m_store.setText(Fld::CurrentScore, std::to_string(m_game.score));
     m_view->scoreChanged(m_game.score);
 }
 
 AutomaticPlay GameSession::automaticPlay() const
 {
-    return {m_store.fnStoreGet(Fld::Automatic_FaceUp) != "N", autoplayOn()};
+    return {m_store.text(Fld::Automatic_FaceUp) != "N", autoplayOn()};
 }
 
 // The session's hand in the automatic steps: each a move of its own with its sound; a completed
@@ -428,9 +429,9 @@ bool GameSession::click(int card)
 
 bool GameSession::clickToMove(int card, Field toFoundations, Field toTableaus)
 {
-    if (locateCard(m_game, card).pile == Mazzo)
+    if (locateCard(m_game, card).pile == StockPile)
         return false;
-    const bool both = m_game.rules[Rule::ClickToMove] == 1;
+    const bool both = clickMovesCards(m_game.rules);
     const TargetKinds kinds{both || pref(toFoundations), both || pref(toTableaus)};
     if (!kinds.foundations && !kinds.tableaus)
         return false;
@@ -451,7 +452,7 @@ bool GameSession::pressStock(PileRef pressed)
 {
     if (!m_inProgress || m_paused)
         return false;
-    if (pressed == Mazzo && stockCommand(m_game) == StockCommand::FillGapsFirst) {
+    if (pressed == StockPile && stockCommand(m_game) == StockCommand::FillGapsFirst) {
         m_ports.messages.information(FillGapsMessage);
         return false;
     }
@@ -476,12 +477,10 @@ void GameSession::recordState()
 {
     TableImage image = tableImage(m_game);
     // Pairing games keep their selection on the first foundation: it is not part of a state.
-    const int type = m_game.rules[Rule::GameType];
-    if (m_game.rules[Rule::PairingSum] != 0 || type == GameTypes::PairsOfFourteen
-        || type == GameTypes::PairsOfThirteenRows)
+    if (selectionLeftOutOfUndo(m_game.rules))
         image[PileGroups::StockEntries].clear();
     m_history.record(std::move(image));
-    m_store.fnStoreSet(Fld::UndoUsed, "0");
+    m_store.setText(Fld::UndoUsed, "0");
 }
 
 void GameSession::clearHistories()
@@ -496,21 +495,21 @@ bool GameSession::step(bool back, bool quiet)
     UndoHistory& to = back ? m_redoHistory : m_history;
     const Field used = back ? Fld::UndoUsed : Fld::RedoUsed;
     if (!quiet) {
-        const std::string enabled = m_store.fnStoreGet(Fld::Undo_Enabled);
+        const std::string enabled = m_store.text(Fld::Undo_Enabled);
         if (!m_inProgress || m_paused || from.empty() || enabled == "2"
-            || (enabled == "1" && m_store.fnStoreGet(used) == "1")) {
+            || (enabled == "1" && m_store.text(used) == "1")) {
             m_ports.messages.beep();
             return false;
         }
         m_view->busy(true);
-        m_store.fnStoreSet(used, "1");
+        m_store.setText(used, "1");
         sound(back ? SoundEvent::Undo : SoundEvent::Redo);
     } else if (from.empty()) {
         return false;
     }
     const bool stockBefore = !m_game.cards.piles.stock[0].empty();
     to.record(tableImage(m_game));
-    m_store.fnStoreSet(back ? Fld::RedoUsed : Fld::UndoUsed, "0");
+    m_store.setText(back ? Fld::RedoUsed : Fld::UndoUsed, "0");
     const std::string event = from.log.back();
     restoreImage(m_game, from.states.back());
     from.dropLast();
@@ -554,29 +553,29 @@ SavedGameFile GameSession::savedFile()
 {
     SavedGameFile f;
     f.gameId = m_game.gameId;
-    f.backgroundBmp = m_store.fnStoreGet(Fld::Background_bmp);
-    f.backgroundCol = m_store.fnStoreGet(Fld::Background_Col);
-    f.backgroundDef = m_store.fnStoreGet(Fld::Background_def);
-    const std::string size = m_store.fnStoreGet(Fld::Card_Size);
+    f.backgroundBmp = m_store.text(Fld::Background_bmp);
+    f.backgroundCol = m_store.text(Fld::Background_Col);
+    f.backgroundDef = m_store.text(Fld::Background_def);
+    const std::string size = m_store.text(Fld::Card_Size);
     f.cardSize = size.empty() ? 'B' : size[0];
-    f.card = m_store.fnStoreGet(Fld::Card);
-    f.backCard = m_store.fnStoreGet(Fld::Back_Card);
+    f.card = m_store.text(Fld::Card);
+    f.backCard = m_store.text(Fld::Back_Card);
     f.seconds = elapsedSeconds();
-    f.scoringSystem = m_store.fnStoreGet(Fld::ScoringSystem);
+    f.scoringSystem = m_store.text(Fld::ScoringSystem);
     f.score = m_game.score;
     f.dealCounter = m_game.counters.DealCounter;
-    f.player = m_store.fnStoreGet(Fld::UserDefault);
+    f.player = m_store.text(Fld::UserDefault);
     f.number = m_game.number;
     for (int i = 0; i < Rule::MaxFoundations; ++i)
         f.baseRanks[std::size_t(i)] = m_game.rules[Rule::BaseRank + i];
     f.image = tableImage(m_game);
-    constexpr std::size_t dest = PileGroups::StockEntries, fila = dest + PileGroups::DestEntries,
-                          appogg = fila + PileGroups::FilaEntries;
+    constexpr std::size_t foundations = PileGroups::StockEntries, tableau = foundations + PileGroups::FoundationEntries,
+                          reserves = tableau + PileGroups::TableauEntries;
     for (const TableImage& state : m_history.states) {
-        f.stock.insert(f.stock.end(), state.begin(), state.begin() + dest);
-        f.foundations.insert(f.foundations.end(), state.begin() + dest, state.begin() + fila);
-        f.tableau.insert(f.tableau.end(), state.begin() + fila, state.begin() + appogg);
-        f.reserves.insert(f.reserves.end(), state.begin() + appogg, state.end());
+        f.stock.insert(f.stock.end(), state.begin(), state.begin() + foundations);
+        f.foundations.insert(f.foundations.end(), state.begin() + foundations, state.begin() + tableau);
+        f.tableau.insert(f.tableau.end(), state.begin() + tableau, state.begin() + reserves);
+        f.reserves.insert(f.reserves.end(), state.begin() + reserves, state.end());
     }
     f.log = m_history.logText();
     return f;
@@ -657,9 +656,9 @@ bool GameSession::readSaved(const std::string& path, SavedGameFile& file, Game& 
 
 void GameSession::takeSaved(const SavedGameFile& f, const Game& game)
 {
-    m_store.fnStoreSet(Fld::ScoringSystem, f.scoringSystem);
+    m_store.setText(Fld::ScoringSystem, f.scoringSystem);
     if (!f.player.empty())
-        m_store.fnStoreSet(Fld::UserDefault, f.player);
+        m_store.setText(Fld::UserDefault, f.player);
     resume(game);
     m_history = historyOf(f);
     // The clock goes on from the saved time; a day or more starts it again.
@@ -705,20 +704,20 @@ bool GameSession::gamePlayable(int gameId)
 
 bool GameSession::hasSnapshot() const
 {
-    return !m_store.fnStoreGet(Fld::SnapshotFile).empty();
+    return !m_store.text(Fld::SnapshotFile).empty();
 }
 
 bool GameSession::takeSnapshot()
 {
     if (!m_inProgress || !m_ports.messages.confirmOkCancel("Save snapshot position?"))
         return false;
-    const std::optional<std::string> path = fnTempFileName("", "~so");
+    const std::optional<std::string> path = tempFileName("", "~so");
     std::string error;
     if (!path || !SessionStore::fits(Fld::SnapshotFile, *path) || !saveGame(*path, error)) {
         m_ports.messages.error(error.empty() ? "The snapshot cannot be written." : error, "Error");
         return false;
     }
-    m_store.fnStoreSet(Fld::SnapshotFile, *path);
+    m_store.setText(Fld::SnapshotFile, *path);
     m_view->stateChanged();
     return true;
 }
@@ -727,7 +726,7 @@ bool GameSession::undoToSnapshot()
 {
     if (!m_inProgress || !hasSnapshot() || !m_ports.messages.confirmOkCancel("Undo to snapshot?"))
         return false;
-    const std::string path = m_store.fnStoreGet(Fld::SnapshotFile);
+    const std::string path = m_store.text(Fld::SnapshotFile);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         m_ports.messages.information("File not found: " + path);
@@ -747,7 +746,7 @@ bool GameSession::undoToSnapshot()
     // The table, history, counters and score of the snapshot; the clock and the game go on.
     m_history = historyOf(file);
     game.elapsedSeconds = m_game.elapsedSeconds;
-    m_store.fnStoreSet(Fld::ScoringSystem, file.scoringSystem);
+    m_store.setText(Fld::ScoringSystem, file.scoringSystem);
     recomputeScore(game);
     game.movesMade = m_game.movesMade;
     m_game = game;
@@ -776,7 +775,7 @@ long GameSession::elapsedSeconds()
 
 std::string GameSession::timeText(std::string_view separator)
 {
-    return fnSecondsToText(elapsedSeconds(), 1, separator);
+    return secondsToText(elapsedSeconds(), 1, separator);
 }
 
 } // namespace kst

@@ -143,9 +143,9 @@ public:
     // Click to move: the first destination the preferences' kinds allow.
     bool doubleClick(int card);
     bool rightClick(int card);
-    // A press on the stock (or on the empty waste, pressed = Mazzo_Vis): the stock command the
+    // A press on the stock (or on the empty waste, pressed = WastePile): the stock command the
     // rules choose, or the message why it is refused. False when nothing happened.
-    bool pressStock(PileRef pressed = Mazzo);
+    bool pressStock(PileRef pressed = StockPile);
     // The Autoplay command: checked, and usable in this game.
     void setAutoplay(bool checked) { m_autoplayChecked = checked; }
     bool autoplayOn() const;

@@ -8,6 +8,7 @@
 
 #include "engine/Placement.h"
 #include "engine/RuleCodes.h"
+#include "engine/RuleQuestions.h"
 #include "engine/Scoring.h"
 #include "engine/Stock.h"
 
@@ -16,29 +17,8 @@ namespace {
 
 bool faceUp(const Game& g, int card) { return isCardNumber(card) && !g.cards.deck.isFaceDown(card); }
 
-int gameType(const Game& g) { return g.rules[Rule::GameType]; }
-
-// Games whose left press on a tableau card selects it for a group instead of picking it up.
-bool isPairingGame(const Game& g)
-{
-    const int t = gameType(g);
-    return g.rules[Rule::PairingSum] != 0 || t == GameTypes::PairsOfFourteen || t == GameTypes::PairsOfThirteenRows
-        || t == GameTypes::Chains;
-}
-
-// Games whose left press on a tableau top card sends it to the second waste.
-bool isDiscardGame(const Game& g)
-{
-    const int t = gameType(g);
-    return t == GameTypes::DiscardUpOrDown || t == GameTypes::DiscardTurning || t == GameTypes::DiscardUpOrDownTurning;
-}
-
-bool clickToMoveGame(const Game& g) { return g.rules[Rule::ClickToMove] == 1; }
-
 // Until the first move, some games let only tableau cards go to the foundations.
 bool firstMoveRestricted(const Game& g) { return g.rules[Rule::FirstMoveRestriction] == 1 && g.movesMade == 0; }
-
-bool wasteInPlay(const Game& g) { return g.rules[Rule::WastePlace] != WasteNotPlaced; }
 
 bool isTop(const Game& g, PileRef pile, int position) { return position == cardCount(g.pile(pile)) - 1; }
 
@@ -74,15 +54,15 @@ int runStart(const Game& g, PileRef pile, bool* readsOnlyTheCards = nullptr)
 // What the run-size rules read of the table besides the run: counted once for all the runs of a
 // listing.
 struct RunRoom {
-    int emptyTableaus = 0; // E: empty tableau piles
-    int emptyReserves = 0; // F: empty reserves
+    int emptyTableaus = 0; // empty tableau piles
+    int emptyReserves = 0; // empty reserves
     int cells = 0;         // empty reserves that take any card
     int spaces = 0;        // empty tableau piles that take any card
 };
 
 bool isOpenSpace(const Game& game, int i)
 {
-    return game.cards.piles.fila[std::size_t(i)].empty()
+    return game.cards.piles.tableau[std::size_t(i)].empty()
            && game.rules[Rule::TableauEmptyRule + i] == EmptyRules::AnyCard
            && game.rules[Rule::TableauBuildCode + i] != BuildCodes::Closed;
 }
@@ -91,7 +71,7 @@ RunRoom runRoomOf(const Game& game)
 {
     RunRoom room;
     for (int r = 0; r < reservesInUse(game.rules); ++r) {
-        if (!game.cards.piles.appogg[std::size_t(r)].empty())
+        if (!game.cards.piles.reserves[std::size_t(r)].empty())
             continue;
         ++room.emptyReserves;
         const int rule = game.rules[Rule::ReserveRule + r];
@@ -99,7 +79,7 @@ RunRoom runRoomOf(const Game& game)
                       && rule != ReserveRules::FaceCardsWhenEmpty;
     }
     for (int i = 0; i < tableausInUse(game.rules); ++i) {
-        room.emptyTableaus += game.cards.piles.fila[std::size_t(i)].empty() ? 1 : 0;
+        room.emptyTableaus += game.cards.piles.tableau[std::size_t(i)].empty() ? 1 : 0;
         room.spaces += isOpenSpace(game, i) ? 1 : 0;
     }
     return room;
@@ -125,14 +105,14 @@ bool runSizeAllows(const Game& game, const RunRoom& room, int count, int card, b
     }
     if (rule >= 0)
         return count <= rule;
-    const int E = room.emptyTableaus, F = room.emptyReserves;
+    const int piles = room.emptyTableaus, reserves = room.emptyReserves;
     switch (rule) {
     case RunSizes::FreeCellsAndPiles:
-        if (E == 0)
-            return count <= F + 1;
-        return toEmptyTableau ? count <= F + E : count <= F + E + 1;
-    case RunSizes::FreeCellsOrPiles: return E == 0 ? count <= F + 1 : count <= F + E;
-    default: return count <= std::max(E, 1);
+        if (piles == 0)
+            return count <= reserves + 1;
+        return toEmptyTableau ? count <= reserves + piles : count <= reserves + piles + 1;
+    case RunSizes::FreeCellsOrPiles: return piles == 0 ? count <= reserves + 1 : count <= reserves + piles;
+    default: return count <= std::max(piles, 1);
     }
 }
 
@@ -179,7 +159,7 @@ PickUp pickUpFromFoundation(const Game& g, PileRef from, int card, int position)
 
 PickUp pickUpFromWaste(const Game& g, PileRef from, int card, int position)
 {
-    const bool allowed = from == Mazzo_Vis && g.rules[Rule::WasteUse] != WasteTopFixed;
+    const bool allowed = from == WastePile && g.rules[Rule::WasteUse] != WasteTopFixed;
     return allowed && faceUp(g, card) && isTop(g, from, position) ? carried(from, card, position, 1) : PickUp{};
 }
 
@@ -189,9 +169,9 @@ PickUp movableAt(const Game& g, const RunRoom& room, PileRef from, int card, int
     if (position < 0 || !isCardNumber(card))
         return {};
     switch (from.group) {
-    case PileGroup::Fila: return pickUpFromTableau(g, room, from, card, position, start);
-    case PileGroup::Appogg: return pickUpFromReserve(g, from, card, position);
-    case PileGroup::Dest: return pickUpFromFoundation(g, from, card, position);
+    case PileGroup::Tableau: return pickUpFromTableau(g, room, from, card, position, start);
+    case PileGroup::Reserve: return pickUpFromReserve(g, from, card, position);
+    case PileGroup::Foundation: return pickUpFromFoundation(g, from, card, position);
     case PileGroup::Stock: return pickUpFromWaste(g, from, card, position);
     default: return {};
     }
@@ -207,7 +187,8 @@ PickUp movable(const Game& g, PileRef from, int card)
 // A press picks up only in games whose presses do not act at once or select.
 bool pressesPickUp(const Game& g, PileRef from)
 {
-    return !clickToMoveGame(g) && !(from.group == PileGroup::Fila && (isPairingGame(g) || isDiscardGame(g)));
+    return !clickMovesCards(g.rules)
+        && !(from.group == PileGroup::Tableau && (isPairingGame(g.rules) || isDiscardGame(g.rules)));
 }
 
 // ---- the drop rules, destination by destination ----
@@ -237,7 +218,7 @@ Destination destinationOf(const Game& g, PileRef pile)
     d.query = prepareQuery(q, g.cards.piles, g.rules, g.counters);
     d.top = topCard(g.pile(pile));
     d.held = cardCount(g.pile(pile));
-    if (pile.group == PileGroup::Appogg) {
+    if (pile.group == PileGroup::Reserve) {
         d.answered = true;
         d.accepted = reserveAccepts(g, pile.index);
     } else if (d.query.key != 0) {
@@ -257,12 +238,12 @@ bool foundationTakes(const Game& g, const Destination& d, int card)
 {
     const int i = d.pile.index;
     const int code = g.rules[Rule::FoundationBuildCode + i];
-    const std::string& pile = g.cards.piles.dest[std::size_t(i)];
+    const std::string& pile = g.cards.piles.foundations[std::size_t(i)];
     if (code == BuildCodes::QueenOnEmptyOnly)
         return pile.empty() && rank(card) == Queen;
     if (code == BuildCodes::SuitUnderTableau) {
         for (int j = 0; j < tableausInUse(g.rules); ++j) {
-            const int top = topCard(g.cards.piles.fila[std::size_t(j)]);
+            const int top = topCard(g.cards.piles.tableau[std::size_t(j)]);
             if (isCardNumber(top) && g.rules.suitOf(top) == g.rules.suitOf(card)
                 && (rank(top) > rank(card) || rank(top) == Ace))
                 return true;
@@ -283,7 +264,7 @@ bool foundationTakes(const Game& g, const Destination& d, int card)
 bool tableauTakes(const Game& g, const RunRoom& room, const PickUp& c, const Destination& d)
 {
     const int i = d.pile.index;
-    const std::string& pile = g.cards.piles.fila[std::size_t(i)];
+    const std::string& pile = g.cards.piles.tableau[std::size_t(i)];
     if (g.cards.deck.isFaceDown(d.query.query.target) || !placeable(g, d.query, c.card))
         return false;
     if (c.count > 1) {
@@ -312,7 +293,7 @@ CardSet cardsFromRank(int lowest)
 CardSet reserveAccepts(const Game& g, int r)
 {
     static const CardSet any = cardsFromRank(NoRank), faceCards = cardsFromRank(Jack), kings = cardsFromRank(King);
-    const int held = cardCount(g.cards.piles.appogg[std::size_t(r)]);
+    const int held = cardCount(g.cards.piles.reserves[std::size_t(r)]);
     switch (const int rule = g.rules[Rule::ReserveRule + r]) {
     case ReserveRules::Closed: return {};
     case ReserveRules::KingsUpToThree: return held < 3 ? kings : CardSet{};
@@ -349,7 +330,7 @@ bool discardAllowed(const Game& g, int card)
     const int top = topCard(g.cards.piles.stock[2]);
     if (!isCardNumber(top))
         return false;
-    if (gameType(g) == GameTypes::DiscardTurning)
+    if (gameType(g.rules) == GameTypes::DiscardTurning)
         return std::abs(rank(card) - rank(top)) == 1 || aceAndKing(card, top);
     // One rank apart by the placement test, either card on the other.
     const auto oneUp = [&](int below, int above) {
@@ -362,7 +343,7 @@ bool discardAllowed(const Game& g, int card)
         return canPlace(q, g.cards.piles, g.rules, g.counters);
     };
     if (aceAndKing(card, top))
-        return gameType(g) != GameTypes::DiscardUpOrDown;
+        return gameType(g.rules) != GameTypes::DiscardUpOrDown;
     return oneUp(top, card) || oneUp(card, top);
 }
 
@@ -373,13 +354,13 @@ template <typename Visit>
 void forEachDestination(const Game& g, Visit&& visit)
 {
     for (int i = 0; i < foundationsInUse(g.rules); ++i)
-        visit(destPile(i));
+        visit(foundationPile(i));
     for (int i = 0; i < tableausInUse(g.rules); ++i)
-        visit(filaPile(i));
+        visit(tableauPile(i));
     for (int i = 0; i < reservesInUse(g.rules); ++i)
-        visit(appoggPile(i));
-    if (wasteInPlay(g))
-        visit(Mazzo_Vis);
+        visit(reservePile(i));
+    if (wasteInPlay(g.rules))
+        visit(WastePile);
 }
 
 // The destination is one in use; room is that of the table as it stands.
@@ -388,13 +369,13 @@ bool takes(const Game& g, const RunRoom& room, const PickUp& c, const Destinatio
     const PileRef to = d.pile;
     if (!c || to == c.from)
         return false;
-    if (firstMoveRestricted(g) && (to.group != PileGroup::Dest || c.from.group != PileGroup::Fila))
+    if (firstMoveRestricted(g) && (to.group != PileGroup::Foundation || c.from.group != PileGroup::Tableau))
         return false;
     switch (to.group) {
-    case PileGroup::Dest: return c.count == 1 && foundationTakes(g, d, c.card);
-    case PileGroup::Fila: return tableauTakes(g, room, c, d);
-    case PileGroup::Appogg: return c.count == 1 && reserveTakes(g, to.index, c.card);
-    case PileGroup::Stock: return to == Mazzo_Vis && wasteInPlay(g) && c.count == 1 && wasteTakes(g, c.card);
+    case PileGroup::Foundation: return c.count == 1 && foundationTakes(g, d, c.card);
+    case PileGroup::Tableau: return tableauTakes(g, room, c, d);
+    case PileGroup::Reserve: return c.count == 1 && reserveTakes(g, to.index, c.card);
+    case PileGroup::Stock: return to == WastePile && wasteInPlay(g.rules) && c.count == 1 && wasteTakes(g, c.card);
     default: return false;
     }
 }
@@ -431,7 +412,7 @@ struct Destinations {
             unanswered = tableaus = broad = 0;
             for (std::size_t at = 0; at < count; ++at) {
                 learn(at, true);
-                if (list[at].pile.group == PileGroup::Fila)
+                if (list[at].pile.group == PileGroup::Tableau)
                     tableaus |= std::uint64_t(1) << at;
             }
         }
@@ -488,10 +469,10 @@ struct Destinations {
         std::string text;           // the pile's text from the card below the run up
         std::uint64_t faceDown = 0; // their faces
     };
-    mutable std::array<RunStartFound, PileGroups::FilaEntries> runStarts;
+    mutable std::array<RunStartFound, PileGroups::TableauEntries> runStarts;
 
     RunRoom room; // the run-size rules' counts, for every run listed
-    Destination list[PileGroups::DestEntries + PileGroups::FilaEntries + PileGroups::AppoggEntries + 1];
+    Destination list[PileGroups::FoundationEntries + PileGroups::TableauEntries + PileGroups::ReserveEntries + 1];
     std::size_t count = 0;
     // A bit each: the destinations without an accepted set; those whose set holds more than a few
     // cards (an empty free cell takes any); the tableau piles, the only ones that take more than
@@ -510,8 +491,8 @@ void dropsFrom(const Game& game, PileRef pile, const Destinations& destinations,
     // Only the run at the top of a tableau pile can move, and only the top card of a foundation or
     // the waste; a reserve's pick-up rule decides card by card.
     const int n = cardCount(text);
-    const int start = pile.group == PileGroup::Fila ? destinations.runStartOf(game, pile)
-                    : pile.group == PileGroup::Appogg ? 0
+    const int start = pile.group == PileGroup::Tableau ? destinations.runStartOf(game, pile)
+                    : pile.group == PileGroup::Reserve ? 0
                                                       : n - 1;
     for (int p = start; p < n; ++p) {
         const PickUp c = movableAt(game, destinations.room, pile, cardAt(text, p), p, start);
@@ -574,7 +555,7 @@ PickUp pickUp(const Game& game, PileRef from, int card)
 
 bool sequenceAllows(const Game& game, PileRef pile, int position)
 {
-    return pile.group == PileGroup::Fila && pileInUse(game.rules, pile) && position >= runStart(game, pile)
+    return pile.group == PileGroup::Tableau && pileInUse(game.rules, pile) && position >= runStart(game, pile)
         && position < cardCount(game.pile(pile));
 }
 
@@ -588,17 +569,17 @@ bool runSizeAllows(const Game& game, int count, int card, bool toEmptyTableau)
     return runSizeAllows(game, runRoomOf(game), count, card, toEmptyTableau);
 }
 
-bool inBlockedArea(const RuleTable& rules, int filaIndex)
+bool inBlockedArea(const RuleTable& rules, int tableauIndex)
 {
     const int rows = rules[Rule::BlockedRows], width = rules[Rule::BlockedPiles];
-    return rows > 0 && width > 0 && filaIndex >= 0 && filaIndex < rows * width;
+    return rows > 0 && width > 0 && tableauIndex >= 0 && tableauIndex < rows * width;
 }
 
-bool isFreeInBlock(const Game& game, int filaIndex)
+bool isFreeInBlock(const Game& game, int tableauIndex)
 {
     const int rows = game.rules[Rule::BlockedRows], width = game.rules[Rule::BlockedPiles];
-    for (int below = filaIndex + width; below < rows * width && below < PileGroups::FilaEntries; below += width)
-        if (!game.cards.piles.fila[std::size_t(below)].empty())
+    for (int below = tableauIndex + width; below < rows * width && below < PileGroups::TableauEntries; below += width)
+        if (!game.cards.piles.tableau[std::size_t(below)].empty())
             return false;
     return true;
 }
@@ -626,24 +607,24 @@ Move pressMove(const Game& game, int card)
     const CardPlace place = locateCard(game, card);
     if (place.pile.isNone() || !pileInUse(game.rules, place.pile))
         return NoMove;
-    const bool tableauTop = place.pile.group == PileGroup::Fila && isTop(game, place.pile, place.position);
+    const bool tableauTop = place.pile.group == PileGroup::Tableau && isTop(game, place.pile, place.position);
     if (tableauTop && game.cards.deck.isFaceDown(card))
         return {MoveKind::TurnUp, std::uint8_t(card), place.pile, {}};
-    if (clickToMoveGame(game)) {
+    if (clickMovesCards(game.rules)) {
         Move move = autoMove(game, card, {true, true});
         if (!move.isNone())
             move.kind = MoveKind::Click;
         return move;
     }
-    if (isDiscardGame(game) && tableauTop && faceUp(game, card) && discardAllowed(game, card))
-        return {MoveKind::Click, std::uint8_t(card), place.pile, Mazzo_Waste};
+    if (isDiscardGame(game.rules) && tableauTop && faceUp(game, card) && discardAllowed(game, card))
+        return {MoveKind::Click, std::uint8_t(card), place.pile, SecondWastePile};
     return NoMove;
 }
 
 Move stockMove(const Game& game, PileRef pressed)
 {
-    const StockCommand command = pressed == Mazzo ? stockCommand(game)
-        : pressed == Mazzo_Vis                    ? wasteCommand(game)
+    const StockCommand command = pressed == StockPile ? stockCommand(game)
+        : pressed == WastePile                    ? wasteCommand(game)
                                                   : StockCommand::None;
     if (command == StockCommand::None || command == StockCommand::FillGapsFirst)
         return NoMove;
@@ -670,20 +651,20 @@ Move autoMove(const Game& game, int card, TargetKinds kinds)
     const auto drop = [&](PileRef to) { return Move{MoveKind::Drop, std::uint8_t(card), place.pile, to}; };
     if (kinds.foundations && c.count == 1)
         for (int i = 0; i < foundationsInUse(game.rules); ++i)
-            if (mayDrop(game, c, destPile(i)))
-                return drop(destPile(i));
+            if (mayDrop(game, c, foundationPile(i)))
+                return drop(foundationPile(i));
     if (kinds.tableaus) {
         for (const bool empty : {false, true})
             for (int i = 0; i < tableausInUse(game.rules); ++i)
-                if (game.cards.piles.fila[std::size_t(i)].empty() == empty && mayDrop(game, c, filaPile(i)))
-                    return drop(filaPile(i));
+                if (game.cards.piles.tableau[std::size_t(i)].empty() == empty && mayDrop(game, c, tableauPile(i)))
+                    return drop(tableauPile(i));
     }
     if (kinds.foundations && c.count == 1)
         for (int i = 0; i < reservesInUse(game.rules); ++i)
-            if (mayDrop(game, c, appoggPile(i)))
-                return drop(appoggPile(i));
-    if (kinds.tableaus && wasteInPlay(game) && mayDrop(game, c, Mazzo_Vis))
-        return drop(Mazzo_Vis);
+            if (mayDrop(game, c, reservePile(i)))
+                return drop(reservePile(i));
+    if (kinds.tableaus && wasteInPlay(game.rules) && mayDrop(game, c, WastePile))
+        return drop(WastePile);
     return NoMove;
 }
 
@@ -697,28 +678,28 @@ void listMoves(const Game& game, const Destinations& destinations, std::vector<M
     const PileGroups& piles = game.cards.piles;
     const int tableaus = tableausInUse(game.rules);
     for (int i = 0; i < tableaus; ++i) {
-        const int top = topCard(piles.fila[std::size_t(i)]);
+        const int top = topCard(piles.tableau[std::size_t(i)]);
         if (isCardNumber(top) && game.cards.deck.isFaceDown(top))
-            out.push_back({MoveKind::TurnUp, std::uint8_t(top), filaPile(i), {}});
+            out.push_back({MoveKind::TurnUp, std::uint8_t(top), tableauPile(i), {}});
     }
     const auto eachSource = [&](auto&& visitPile) {
         for (int i = 0; i < tableaus; ++i)
-            visitPile(filaPile(i));
+            visitPile(tableauPile(i));
         for (int i = 0; i < reservesInUse(game.rules); ++i)
-            visitPile(appoggPile(i));
-        visitPile(Mazzo_Vis);
+            visitPile(reservePile(i));
+        visitPile(WastePile);
         for (int i = 0; i < foundationsInUse(game.rules); ++i)
-            visitPile(destPile(i));
+            visitPile(foundationPile(i));
     };
-    if (clickToMoveGame(game)) {
+    if (clickMovesCards(game.rules)) {
         eachSource([&](PileRef pile) { clicksFrom(game, pile, out); });
         return;
     }
-    if (isDiscardGame(game))
+    if (isDiscardGame(game.rules))
         for (int i = 0; i < tableaus; ++i)
-            discardFrom(game, filaPile(i), out);
+            discardFrom(game, tableauPile(i), out);
     eachSource([&](PileRef pile) { dropsFrom(game, pile, destinations, out); });
-    if (const Move press = stockMove(game, Mazzo); !press.isNone())
+    if (const Move press = stockMove(game, StockPile); !press.isNone())
         out.push_back(press);
 }
 
@@ -734,13 +715,13 @@ namespace {
 void movesFrom(const Game& game, PileRef from, const Destinations& destinations, std::vector<Move>& out)
 {
     out.clear();
-    if (!pileInUse(game.rules, from) || from == Mazzo || from == Mazzo_Waste)
+    if (!pileInUse(game.rules, from) || from == StockPile || from == SecondWastePile)
         return;
-    if (clickToMoveGame(game)) {
+    if (clickMovesCards(game.rules)) {
         clicksFrom(game, from, out);
         return;
     }
-    if (isDiscardGame(game) && from.group == PileGroup::Fila)
+    if (isDiscardGame(game.rules) && from.group == PileGroup::Tableau)
         discardFrom(game, from, out);
     dropsFrom(game, from, destinations, out);
 }
@@ -814,7 +795,7 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
     std::string& to = game.pile(move.to);
     const int position = findCard(from, move.card);
     assert(position >= 0);
-    const bool leaveSlot = game.rules[Rule::TableauLayout] == GridLeavesGaps && move.from.group == PileGroup::Fila;
+    const bool leaveSlot = game.rules[Rule::TableauLayout] == GridLeavesGaps && move.from.group == PileGroup::Tableau;
     const int count = leaveSlot ? 1 : cardCount(from) - position;
     u.count = std::uint8_t(count);
     u.position = std::uint8_t(position);
@@ -832,11 +813,11 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
             u.flipped.set(std::size_t(card));
         }
     }
-    if (move.from.group == PileGroup::Fila && move.to.group == PileGroup::Fila
+    if (move.from.group == PileGroup::Tableau && move.to.group == PileGroup::Tableau
         && game.rules[Rule::TableauBuildCode + move.to.index] == BuildCodes::GridJump) {
         const int slot = jumpedSlot(move.from.index, move.to.index, game.rules[Rule::GridWidth]);
         if (slot >= 0 && slot < tableausInUse(game.rules)) {
-            std::string& jumped = game.cards.piles.fila[std::size_t(slot)];
+            std::string& jumped = game.cards.piles.tableau[std::size_t(slot)];
             if (const int card = topCard(jumped); isCardNumber(card)) {
                 jumped.resize(jumped.size() - 3);
                 game.cards.piles.stock[2] += cardDigits(card);
@@ -852,7 +833,7 @@ void takeCardsBack(Game& game, const MoveUndo& u)
     if (u.jumpedPile >= 0) {
         std::string& waste = game.cards.piles.stock[2];
         waste.resize(waste.size() - 3);
-        game.cards.piles.fila[std::size_t(u.jumpedPile)] += cardDigits(u.jumpedCard);
+        game.cards.piles.tableau[std::size_t(u.jumpedPile)] += cardDigits(u.jumpedCard);
     }
     std::string& from = game.pile(u.move.from);
     std::string& to = game.pile(u.move.to);
@@ -882,7 +863,7 @@ void runStock(Game& game, const Move& move, MoveUndo& u)
     PileGroups& piles = game.cards.piles;
     DeckTable& deck = game.cards.deck;
     if (command == StockCommand::Waste || command == StockCommand::SecondWaste) {
-        u.dealtTo = command == StockCommand::Waste ? Mazzo_Vis : Mazzo_Waste;
+        u.dealtTo = command == StockCommand::Waste ? WastePile : SecondWastePile;
         u.turnedOver = command == StockCommand::Waste && piles.stock[0].empty();
         // Only the cards that go can turn: the waste's when it is turned over, else the stock's top.
         const std::string& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock[0];
@@ -906,9 +887,9 @@ void runStock(Game& game, const Move& move, MoveUndo& u)
     for (int i = 0; i < PileGroups::StockEntries; ++i)
         keep({PileGroup::Stock, std::int8_t(i)});
     for (int i = 0; i < tableausInUse(game.rules); ++i)
-        keep(filaPile(i));
+        keep(tableauPile(i));
     for (int i = 0; i < reservesInUse(game.rules); ++i)
-        keep(appoggPile(i));
+        keep(reservePile(i));
     runStockCommand(game, command);
     for (auto& [pile, text] : before)
         if (game.pile(pile) != text)
@@ -925,10 +906,10 @@ bool mayChangeScore(const Game& game, const MoveUndo& u)
     if (!scoreFollowsHomeOnly(game))
         return true;
     const Move& m = u.move;
-    const auto counted = [](PileRef p) { return p.group == PileGroup::Dest || p == Mazzo_Waste; };
+    const auto counted = [](PileRef p) { return p.group == PileGroup::Foundation || p == SecondWastePile; };
     switch (m.kind) {
     case MoveKind::TurnUp: return false;
-    case MoveKind::Stock: return u.dealtTo != Mazzo_Vis; // dealt to the waste or turned it over
+    case MoveKind::Stock: return u.dealtTo != WastePile; // dealt to the waste or turned it over
     default: return counted(m.from) || counted(m.to) || u.jumpedPile >= 0;
     }
 }

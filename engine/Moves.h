@@ -50,8 +50,8 @@ bool runSizeAllows(const Game& game, int count, int card, bool toEmptyTableau);
 int doublingRoom(const Game& game, int target);
 // Piles of the blocked area (RuleTable[23] rows of RuleTable[24] piles) give a card only when
 // every pile below in the block's column is empty.
-bool inBlockedArea(const RuleTable& rules, int filaIndex);
-bool isFreeInBlock(const Game& game, int filaIndex);
+bool inBlockedArea(const RuleTable& rules, int tableauIndex);
+bool isFreeInBlock(const Game& game, int tableauIndex);
 
 // ---- dropping ------------------------------------------------------------------------------------
 
@@ -67,7 +67,7 @@ Move dropMove(const Game& game, int card, PileRef to);
 // discard games. None when the press does none of these.
 Move pressMove(const Game& game, int card);
 
-// The press on the stock (pressed = Mazzo) or on the empty waste (Mazzo_Vis) as a move; none when
+// The press on the stock (pressed = StockPile) or on the empty waste (WastePile) as a move; none when
 // the press would change nothing or is refused (the caller tells the player why, see stockCommand).
 Move stockMove(const Game& game, PileRef pressed);
 // The filling of the empty tableau piles from the stock that some games run after their first

@@ -47,7 +47,7 @@ int wasteCardPile(const Context& c, int restriction)
         return -1;
     int fullest = 0;
     for (int i = 1; i < inUse; ++i) {
-        if (cardCount(c.fila(i)) >= cardCount(c.fila(fullest)))
+        if (cardCount(c.tableau(i)) >= cardCount(c.tableau(fullest)))
             fullest = i;
     }
     return (fullest + 1) % inUse;
@@ -84,7 +84,7 @@ bool suitFollowsPreviousFoundation(const Context& c)
     }
     if (c.q.pileIndex == 0)
         return true;
-    const std::string_view previous = c.dest(c.q.pileIndex - 1);
+    const std::string_view previous = c.foundations(c.q.pileIndex - 1);
     for (int i = 0; i < cardCount(previous); ++i) {
         if (rank(cardAt(previous, i)) == c.cardRank())
             return true;
@@ -133,7 +133,7 @@ bool suitsAllow(const Context& c)
 
 bool validQuery(const PlacementQuery& q)
 {
-    const int groupSize = q.toFoundation ? PileGroups::DestEntries : PileGroups::FilaEntries;
+    const int groupSize = q.toFoundation ? PileGroups::FoundationEntries : PileGroups::TableauEntries;
     return isCardNumber(q.card) && q.pileIndex >= 0 && q.pileIndex < groupSize;
 }
 
@@ -150,16 +150,16 @@ int whereIs(const PileGroups& piles, int card)
         return PlaceStock;
     if (pileHolds(piles.stock[1], digits))
         return PlaceWaste;
-    for (int i = 0; i < PileGroups::DestEntries; ++i) {
-        if (pileHolds(piles.dest[i], digits))
+    for (int i = 0; i < PileGroups::FoundationEntries; ++i) {
+        if (pileHolds(piles.foundations[i], digits))
             return placeOfFoundation(i);
     }
-    for (int i = 0; i < PileGroups::FilaEntries; ++i) {
-        if (pileHolds(piles.fila[i], digits))
+    for (int i = 0; i < PileGroups::TableauEntries; ++i) {
+        if (pileHolds(piles.tableau[i], digits))
             return placeOfTableau(i);
     }
-    for (int i = 0; i < PileGroups::AppoggEntries; ++i) {
-        if (pileHolds(piles.appogg[i], digits))
+    for (int i = 0; i < PileGroups::ReserveEntries; ++i) {
+        if (pileHolds(piles.reserves[i], digits))
             return placeOfReserve(i);
     }
     return PlaceNowhere;
@@ -175,13 +175,13 @@ PlacementQuery placementQuery(const RuleTable& rules, const PileGroups& piles, P
     q.byPlayer = byPlayer;
     q.pileIndex = target.index;
     const std::string* pile = piles.pile(target);
-    if (pile == nullptr || (target.group != PileGroup::Dest && target.group != PileGroup::Fila)) {
+    if (pile == nullptr || (target.group != PileGroup::Foundation && target.group != PileGroup::Tableau)) {
         q.pileIndex = -1;
         return q;
     }
     q.target = topCard(*pile);
     const int i = target.index;
-    if (target.group == PileGroup::Dest) {
+    if (target.group == PileGroup::Foundation) {
         q.toFoundation = true;
         q.emptyRule = rules[Rule::BaseRank + i];
         q.direction = rules[Rule::FoundationDirection + i];
@@ -371,31 +371,31 @@ namespace placement {
 
 std::string_view Context::targetPile() const
 {
-    return q.toFoundation ? dest(q.pileIndex) : fila(q.pileIndex);
+    return q.toFoundation ? foundations(q.pileIndex) : tableau(q.pileIndex);
 }
 
-std::string_view Context::dest(int index) const
+std::string_view Context::foundations(int index) const
 {
-    if (index < 0 || index >= PileGroups::DestEntries)
+    if (index < 0 || index >= PileGroups::FoundationEntries)
         return {};
-    return piles.dest[std::size_t(index)];
+    return piles.foundations[std::size_t(index)];
 }
 
-std::string_view Context::fila(int index) const
+std::string_view Context::tableau(int index) const
 {
-    if (index < 0 || index >= PileGroups::FilaEntries)
+    if (index < 0 || index >= PileGroups::TableauEntries)
         return {};
-    return piles.fila[std::size_t(index)];
+    return piles.tableau[std::size_t(index)];
 }
 
 int Context::foundationsInUse() const
 {
-    return std::clamp(int(rules[Rule::FoundationCount]), 0, int(PileGroups::DestEntries));
+    return std::clamp(int(rules[Rule::FoundationCount]), 0, int(PileGroups::FoundationEntries));
 }
 
 int Context::tableausInUse() const
 {
-    return std::clamp(int(rules[Rule::TableauCount]), 0, int(PileGroups::FilaEntries));
+    return std::clamp(int(rules[Rule::TableauCount]), 0, int(PileGroups::TableauEntries));
 }
 
 int Context::source() const

@@ -43,15 +43,15 @@ bool wasteRow(const Context& c, int rowRank)
     const int i = c.q.pileIndex;
     if (c.cardRank() == rowRank) {
         for (int pile = 0; pile < c.tableausInUse(); ++pile) {
-            if (!hasCards(c.fila(pile)))
+            if (!hasCards(c.tableau(pile)))
                 return pile == i;
         }
         return false;
     }
-    if (!hasCards(c.fila(i)) || i > 7)
+    if (!hasCards(c.tableau(i)) || i > 7)
         return false;
-    const bool beforeHolds = i == 0 || hasCards(c.fila(i - 1));
-    const bool afterEmpty = i == 7 || !hasCards(c.fila(i + 1));
+    const bool beforeHolds = i == 0 || hasCards(c.tableau(i - 1));
+    const bool afterEmpty = i == 7 || !hasCards(c.tableau(i + 1));
     return beforeHolds && afterEmpty;
 }
 
@@ -130,7 +130,7 @@ bool twoUpGroupOfFour(const Context& c)
         return false;
     const int first = c.q.pileIndex < 4 ? 0 : 4;
     for (int i = first; i < first + 4; ++i) {
-        const int topOf = topCard(c.dest(i));
+        const int topOf = topCard(c.foundations(i));
         if (isCardNumber(topOf) && c.rules.suitOf(topOf) == c.rules.suitOf(c.card()))
             return false;
     }
@@ -143,7 +143,7 @@ bool kingAfterPartner(const Context& c)
         return emptyPileAccepts(c);
     if (!c.sameSuit() || !oneUp(c))
         return false;
-    return c.cardRank() != King || rank(topCard(c.dest(c.q.pileIndex + 6))) == King;
+    return c.cardRank() != King || rank(topCard(c.foundations(c.q.pileIndex + 6))) == King;
 }
 
 // 49 to 52: an empty pile opens only beside a started tableau pile, 51 and 52 in its suit.
@@ -153,7 +153,7 @@ bool emptyBesideTableau(const Context& c, int tableau, bool needsPile, bool need
         return false;
     if (!needsPile)
         return true;
-    const std::string_view pile = c.fila(tableau);
+    const std::string_view pile = c.tableau(tableau);
     if (tableau < 0 || !hasCards(pile))
         return false;
     return !needsSuit || c.rules.suitOf(bottomCard(pile)) == c.rules.suitOf(c.card());
@@ -175,7 +175,7 @@ bool downNoQueen(const Context& c, bool needsPile, bool needsSuit)
 
 bool afterFirstFoundationFull(const Context& c)
 {
-    if (c.q.pileIndex > 0 && cardCount(c.dest(0)) < 13)
+    if (c.q.pileIndex > 0 && cardCount(c.foundations(0)) < 13)
         return false;
     if (c.targetEmpty())
         return baseRankOnEmpty(c);
@@ -185,7 +185,7 @@ bool afterFirstFoundationFull(const Context& c)
 bool downAfterPreviousFoundation(const Context& c)
 {
     if (c.targetEmpty())
-        return baseRankOnEmpty(c) && (c.q.pileIndex == 0 || hasCards(c.dest(c.q.pileIndex - 1)));
+        return baseRankOnEmpty(c) && (c.q.pileIndex == 0 || hasCards(c.foundations(c.q.pileIndex - 1)));
     return oneDown(c) || kingOnAce(c);
 }
 
@@ -204,16 +204,16 @@ bool pairedFoundations(const Context& c)
     const bool red = c.rules.isRedCard(c.card());
     const int partner = i ^ 1;
     const int otherPair = i < 2 ? 2 : 0;
-    const int partnerTop = topCard(c.dest(partner));
+    const int partnerTop = topCard(c.foundations(partner));
     if (isCardNumber(partnerTop) && c.rules.isRedCard(partnerTop) != red)
         return false;
     for (int j = otherPair; j < otherPair + 2; ++j) {
-        const int otherTop = topCard(c.dest(j));
+        const int otherTop = topCard(c.foundations(j));
         if (isCardNumber(otherTop) && c.rules.isRedCard(otherTop) == red)
             return false;
     }
     for (int j = 0; j < 4; ++j) {
-        const int bottom = bottomCard(c.dest(j));
+        const int bottom = bottomCard(c.foundations(j));
         if (j != i && isCardNumber(bottom) && c.rules.suitOf(bottom) == c.rules.suitOf(c.card()))
             return false;
     }
@@ -235,7 +235,7 @@ bool bringsCompanion(const Context& c)
         if (isCompanion(topCard(c.piles.stock[1])))
             return true;
         for (int i = 0; i < c.tableausInUse(); ++i) {
-            if (isCompanion(topCard(c.fila(i))))
+            if (isCompanion(topCard(c.tableau(i))))
                 return true;
         }
         return false;
@@ -277,7 +277,7 @@ bool gridJump(const Context& c)
     if (c.q.toFoundation || !c.targetEmpty() || !c.fromTableau())
         return false;
     const int between = jumpedSlot(c.source() - 1, c.q.pileIndex, c.rules[Rule::GridWidth]);
-    return between >= 0 && holdsCard(c.fila(between));
+    return between >= 0 && holdsCard(c.tableau(between));
 }
 
 } // namespace
@@ -351,7 +351,7 @@ std::optional<bool> completeRule(const Context& c)
     case BuildCodes::DownAfterPreviousFoundation:
         return downAfterPreviousFoundation(c);
     case BuildCodes::DoubleRank:
-        return onEmptyOr(c, p == 2 * t % 13 || (p == King && cardCount(c.dest(0)) > 47));
+        return onEmptyOr(c, p == 2 * t % 13 || (p == King && cardCount(c.foundations(0)) > 47));
     case BuildCodes::LoneKingTakesOne:
         return loneRowCard(c, King);
     case BuildCodes::LoneQueenTakesOne:

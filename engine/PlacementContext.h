@@ -31,8 +31,8 @@ struct Context {
 
     // ---- the piles ----
     std::string_view targetPile() const;
-    std::string_view dest(int index) const;   // empty text outside 0..15
-    std::string_view fila(int index) const;   // empty text outside 0..27
+    std::string_view foundations(int index) const;   // empty text outside 0..15
+    std::string_view tableau(int index) const;   // empty text outside 0..27
     int stockCount() const { return cardCount(piles.stock[0]); }
     int wasteCount() const { return cardCount(piles.stock[1]); }
     int foundationsInUse() const;

@@ -44,7 +44,7 @@ bool balancedStart(const Context& c, int rule)
         if (c.rules[Rule::BaseRank + i] != rule)
             continue;
         ++sharing;
-        const int bottom = bottomCard(c.dest(i));
+        const int bottom = bottomCard(c.foundations(i));
         if (!isCardNumber(bottom))
             continue;
         (c.rules.isRedCard(bottom) ? red : black) += 1;
@@ -60,7 +60,7 @@ bool balancedStart(const Context& c, int rule)
 bool sameRankAsFoundationBottoms(const Context& c)
 {
     for (int i = 0; i < c.foundationsInUse(); ++i) {
-        const int bottom = bottomCard(c.dest(i));
+        const int bottom = bottomCard(c.foundations(i));
         if (isCardNumber(bottom) && rank(bottom) != c.cardRank())
             return false;
     }

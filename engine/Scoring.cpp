@@ -11,13 +11,13 @@ int runsFromTwoScore(const PileGroups& piles, int tableaus)
 {
     int score = 0;
     for (int j = 0; j < tableaus; ++j) {
-        const std::string& fila = piles.fila[std::size_t(j)];
-        if (rank(cardAt(fila, 0)) != Two)
+        const std::string& tableau = piles.tableau[std::size_t(j)];
+        if (rank(cardAt(tableau, 0)) != Two)
             continue;
         score += 5;
-        for (int p = 1; p < cardCount(fila) - 1; ++p) {
-            const int below = cardAt(fila, p - 1);
-            const int card = cardAt(fila, p);
+        for (int p = 1; p < cardCount(tableau) - 1; ++p) {
+            const int below = cardAt(tableau, p - 1);
+            const int card = cardAt(tableau, p);
             if (card <= 0 || suitIndex(card) != suitIndex(below) || rank(card) != rank(below) + 1)
                 break;
             score += 5;
@@ -32,7 +32,7 @@ int orderedBottomsScore(const PileGroups& piles, int tableaus)
 {
     int score = 0;
     for (int r = 0; r < tableaus; ++r) {
-        const int bottom = cardAt(piles.fila[std::size_t(r)], 0);
+        const int bottom = cardAt(piles.tableau[std::size_t(r)], 0);
         if (bottom <= 0 || (bottom != r + 1 && bottom != r + 14))
             break;
         score += 10;
@@ -41,13 +41,13 @@ int orderedBottomsScore(const PileGroups& piles, int tableaus)
 }
 
 // A row complete up to its gap: a 2 at the bottom, then its suit upward, then one empty slot.
-bool rowCompleteToGap(std::string_view fila)
+bool rowCompleteToGap(std::string_view tableau)
 {
-    const int n = cardCount(fila);
-    if (n < 2 || cardAt(fila, n - 1) != 0 || rank(cardAt(fila, 0)) != Two)
+    const int n = cardCount(tableau);
+    if (n < 2 || cardAt(tableau, n - 1) != 0 || rank(cardAt(tableau, 0)) != Two)
         return false;
     for (int p = 1; p < n - 1; ++p) {
-        const int below = cardAt(fila, p - 1), card = cardAt(fila, p);
+        const int below = cardAt(tableau, p - 1), card = cardAt(tableau, p);
         if (card <= 0 || suitIndex(card) != suitIndex(below) || rank(card) != rank(below) + 1)
             return false;
     }
@@ -58,7 +58,7 @@ template <typename Pred>
 bool everyTableau(const Game& game, Pred pred)
 {
     for (int i = 0; i < tableausInUse(game.rules); ++i)
-        if (!pred(std::string_view(game.cards.piles.fila[std::size_t(i)])))
+        if (!pred(std::string_view(game.cards.piles.tableau[std::size_t(i)])))
             return false;
     return true;
 }
@@ -99,7 +99,7 @@ int tableScore(const PileGroups& piles, const RuleTable& rules)
     }
     int onFoundations = 0;
     for (int i = 0; i < foundationsInUse(rules); ++i)
-        onFoundations += countCards(piles.dest[std::size_t(i)]);
+        onFoundations += countCards(piles.foundations[std::size_t(i)]);
     return 5 * k39 - n - 5 * rules[Rule::ScoreConstant2] + 5 * countCards(piles.stock[2]) + 5 * onFoundations;
 }
 
@@ -133,7 +133,7 @@ bool isWon(const Game& game)
     switch (game.rules[Rule::GameType]) {
     case GameTypes::Poker: return everyTableau(game, [](std::string_view p) { return cardCount(p) >= 1; });
     case GameTypes::RowDiscards:
-    case GameTypes::QueenAndKing: return stockEmpty && cardCount(piles.fila[0]) <= 4;
+    case GameTypes::QueenAndKing: return stockEmpty && cardCount(piles.tableau[0]) <= 4;
     case GameTypes::OneCardEach: return everyTableau(game, [](std::string_view p) { return cardCount(p) == 1; });
     case GameTypes::AcesAlone:
         return stockEmpty
@@ -149,7 +149,7 @@ bool isWon(const Game& game)
     if (!everyTableau(game, [slotsOnly](std::string_view p) { return slotsOnly ? onlySlots(p) : p.empty(); }))
         return false;
     for (int i = 0; i < reservesInUse(game.rules); ++i)
-        if (!piles.appogg[std::size_t(i)].empty())
+        if (!piles.reserves[std::size_t(i)].empty())
             return false;
     return true;
 }

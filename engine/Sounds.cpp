@@ -16,9 +16,9 @@ std::string soundFilePath(std::string_view programDir, std::string_view name)
 
 void playSound(const SessionStore& store, SoundPlayer& player, std::string_view name, bool gate, PlayMode mode)
 {
-    if (!gate || store.fnStoreGet(Fld::Sounds_Enabled) != "Y")
+    if (!gate || store.text(Fld::Sounds_Enabled) != "Y")
         return;
-    const std::string path = soundFilePath(store.fnStoreGet(Fld::ProgramDir), name);
+    const std::string path = soundFilePath(store.text(Fld::ProgramDir), name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return; // a sound that is not there is silence, never an error
@@ -64,19 +64,19 @@ void playSound(const SessionStore& store, SoundPlayer& player, SoundEvent event)
 void playSound(const SessionStore& store, SoundPlayer& player, SoundEvent event, PlayMode mode)
 {
     const SoundEventInfo info = soundEventInfo(event);
-    const bool gate = info.gate.length == 0 || store.fnStoreGet(info.gate) == "Y";
+    const bool gate = info.gate.length == 0 || store.text(info.gate) == "Y";
     playSound(store, player, info.name, gate, mode);
 }
 
 void stopSound(const SessionStore& store, SoundPlayer& player)
 {
-    if (store.fnStoreGet(Fld::Sounds_Enabled) == "Y")
+    if (store.text(Fld::Sounds_Enabled) == "Y")
         player.stop();
 }
 
 void playStartSound(const ProfileFile& config, SessionStore& store, SoundPlayer& player)
 {
-    store.fnStoreSet(Fld::Sounds_Enabled, config.readText("Preference", "Sounds_Enabled", "Y"));
+    store.setText(Fld::Sounds_Enabled, config.readText("Preference", "Sounds_Enabled", "Y"));
     playSound(store, player, soundEventInfo(SoundEvent::Splash).name,
               config.readText("Preference", "Sounds_Splash", "Y") == "Y");
 }

@@ -48,13 +48,13 @@ public:
             if (stock().empty())
                 turnWasteOver();
             else
-                dealTo(Mazzo_Vis);
+                dealTo(WastePile);
             break;
-        case StockCommand::SecondWaste: dealTo(Mazzo_Waste); break;
+        case StockCommand::SecondWaste: dealTo(SecondWastePile); break;
         case StockCommand::Redeal: redeal(); break;
         case StockCommand::AddTableaus: dealOntoTableaus([&](int k) { return flagDeals(m_r[Rule::StockToTableau + k]); }); break;
         case StockCommand::AddTableausLast: dealOntoTableaus([](int) { return true; }); break;
-        case StockCommand::FillTableaus: dealOntoTableaus([&](int k) { return fila(k).empty(); }); break;
+        case StockCommand::FillTableaus: dealOntoTableaus([&](int k) { return tableau(k).empty(); }); break;
         case StockCommand::AddReservesTwice: dealOntoReserves(); [[fallthrough]];
         case StockCommand::AddReserves: dealOntoReserves(); break;
         case StockCommand::AlternateReserve: alternateReserve(); break;
@@ -67,7 +67,7 @@ public:
 
 private:
     std::string& stock() { return m_piles.stock[0]; }
-    std::string& fila(int k) { return m_piles.fila[std::size_t(k)]; }
+    std::string& tableau(int k) { return m_piles.tableau[std::size_t(k)]; }
     int tableaus() const { return tableausInUse(m_r); }
     void setFace(int card, bool up) { m_game.cards.deck.setFace(card, up ? Face::Up : Face::Down); }
 
@@ -83,7 +83,7 @@ private:
         if (stock().empty())
             return false;
         append(to, popTop(stock()), true);
-        if (to.group == PileGroup::Fila || to.group == PileGroup::Appogg)
+        if (to.group == PileGroup::Tableau || to.group == PileGroup::Reserve)
             m_received.push_back(to);
         return true;
     }
@@ -106,7 +106,7 @@ private:
         std::string& waste = m_piles.stock[1];
         const bool faceUp = m_r[Rule::StockFace] == 0;
         while (!waste.empty())
-            append(Mazzo, popTop(waste), faceUp);
+            append(StockPile, popTop(waste), faceUp);
     }
 
     // ---- deals onto piles ----
@@ -115,11 +115,11 @@ private:
     void dealOntoTableaus(Takes takes)
     {
         for (int k = 0; k < tableaus(); ++k) {
-            if (!takes(k) || !dealOne(filaPile(k)))
+            if (!takes(k) || !dealOne(tableauPile(k)))
                 continue;
             // In the grid of rows the first row keeps a gap for every card dealt.
             if (m_r[Rule::TableauLayout] == GridOfSlots)
-                fila(0) += EmptySlot;
+                tableau(0) += EmptySlot;
         }
     }
 
@@ -127,7 +127,7 @@ private:
     {
         for (int k = 0; k < reservesInUse(m_r); ++k)
             if (flagDeals(m_r[Rule::StockToReserve + k]))
-                dealOne(appoggPile(k));
+                dealOne(reservePile(k));
     }
 
     // Turn about, up to three cards onto the first reserve, then the second, and so on.
@@ -138,7 +138,7 @@ private:
         if (reserve >= reservesInUse(m_r) || !flagDeals(m_r[Rule::StockToReserve + reserve]))
             return;
         for (int i = 0; i < 3; ++i)
-            if (!dealOne(appoggPile(reserve)))
+            if (!dealOne(reservePile(reserve)))
                 break;
     }
 
@@ -148,18 +148,18 @@ private:
     {
         const int n = tableaus();
         for (int i = 0; i < n; ++i) {
-            if (!fila(i).empty())
+            if (!tableau(i).empty())
                 continue;
             for (int j = i + 1; j < n; ++j) {
-                if (!fila(j).empty()) {
-                    std::swap(fila(i), fila(j));
+                if (!tableau(j).empty()) {
+                    std::swap(tableau(i), tableau(j));
                     break;
                 }
             }
         }
         for (int i = 0; i < n; ++i)
-            if (fila(i).empty())
-                dealOne(filaPile(i));
+            if (tableau(i).empty())
+                dealOne(tableauPile(i));
     }
 
     // ---- redeals ----
@@ -190,7 +190,7 @@ private:
         const int n = tableaus();
         std::vector<int> gathered;
         for (int k = 0; k < n; ++k)
-            for (const int card : takeAll(fila(k)))
+            for (const int card : takeAll(tableau(k)))
                 gathered.push_back(card);
         const std::vector<int> order = reorderGathered(std::move(gathered));
         const int dealt = m_r[Rule::TableauDealt], faceUpCount = m_r[Rule::TableauFaceUp];
@@ -202,18 +202,18 @@ private:
             do {
                 for (int k = 0; k < n && next < order.size(); ++k)
                     for (int c = 0; c < each && next < order.size(); ++c)
-                        append(filaPile(k), order[next++], faceUp);
+                        append(tableauPile(k), order[next++], faceUp);
             } while (mode == RedealModes::FillPilesInTurn && next < order.size());
             // Without wrapping round, what is left waits in the stock for the next press.
             while (next < order.size())
-                append(Mazzo, order[next++], false);
+                append(StockPile, order[next++], false);
         } else {
             for (int k = 0; next < order.size() && n > 0; k = (k + 1) % n)
-                append(filaPile(k), order[next++], faceUp);
+                append(tableauPile(k), order[next++], faceUp);
         }
         if (faceUpCount != dealt && faceUpCount == 1)
             for (int k = 0; k < n; ++k)
-                if (const int top = topCard(fila(k)); isCardNumber(top))
+                if (const int top = topCard(tableau(k)); isCardNumber(top))
                     setFace(top, true);
     }
 
@@ -224,19 +224,19 @@ private:
         const bool toWaste = m_r[Rule::StockGroupPiles] == 1 && m_r[Rule::StockClickPlace] == 0
             && m_r[Rule::StockToWaste] == 1;
         for (int k = tableaus() - 1; k >= 0; --k)
-            for (const int card : takeAll(fila(k)))
-                append(toWaste ? Mazzo_Vis : Mazzo, card, toWaste);
+            for (const int card : takeAll(tableau(k)))
+                append(toWaste ? WastePile : StockPile, card, toWaste);
     }
 
     void bottomCardsToTop()
     {
         for (int k = 0; k < tableaus(); ++k) {
-            std::string& pile = fila(k);
+            std::string& pile = tableau(k);
             if (cardCount(pile) <= 1)
                 continue;
             const int bottom = cardAt(pile, 0);
             pile.erase(0, 3);
-            append(filaPile(k), bottom, true);
+            append(tableauPile(k), bottom, true);
         }
     }
 
@@ -247,7 +247,7 @@ private:
         const int n = tableaus();
         std::vector<int> gathered;
         for (int k = 0; k < n; ++k) {
-            std::string& row = fila(k);
+            std::string& row = tableau(k);
             int run = 0;
             if (rank(cardAt(row, 0)) == Two) {
                 run = 1;
@@ -269,8 +269,8 @@ private:
         const std::vector<int> order = reorderGathered(std::move(gathered));
         std::size_t next = 0;
         for (int k = 0; k < n; ++k)
-            while (cardCount(fila(k)) < RowLength && next < order.size())
-                append(filaPile(k), order[next++], true);
+            while (cardCount(tableau(k)) < RowLength && next < order.size())
+                append(tableauPile(k), order[next++], true);
     }
 
     // A grid of seven columns: the piles between the first and the last column give their cards,
@@ -283,7 +283,7 @@ private:
         for (int k = 0; k < n; ++k) {
             if (!inner(k))
                 continue;
-            std::string& pile = fila(k);
+            std::string& pile = tableau(k);
             for (int p = 0; p < cardCount(pile); ++p)
                 gathered.push_back(cardAt(pile, p));
             pile.clear();
@@ -298,7 +298,7 @@ private:
         for (int k = 0; k < n; ++k) {
             if (!inner(k) || m_r[Rule::TableauDealt + k] == 0 || m_piles.stock[1].empty())
                 continue;
-            append(filaPile(k), popTop(m_piles.stock[1]), true);
+            append(tableauPile(k), popTop(m_piles.stock[1]), true);
         }
     }
 
@@ -319,7 +319,7 @@ bool closeUpPossible(const Game& game)
     const int n = tableausInUse(game.rules);
     bool emptySeen = false, gapBeforeCard = false;
     for (int k = 0; k < n; ++k) {
-        const bool empty = game.cards.piles.fila[std::size_t(k)].empty();
+        const bool empty = game.cards.piles.tableau[std::size_t(k)].empty();
         gapBeforeCard = gapBeforeCard || (emptySeen && !empty);
         emptySeen = emptySeen || empty;
     }
@@ -340,7 +340,7 @@ StockCommand stockCommand(const Game& game)
     const PileGroups& piles = game.cards.piles;
     const bool stockEmpty = piles.stock[0].empty();
     const int type = r[Rule::GameType];
-    if (type == GameTypes::PairsOfThirteenRows && !stockEmpty && !piles.dest[0].empty())
+    if (type == GameTypes::PairsOfThirteenRows && !stockEmpty && !piles.foundations[0].empty())
         return StockCommand::None; // the press selects the stock's card instead
     if (type == GameTypes::MonteCarlo)
         return closeUpPossible(game) ? StockCommand::CloseUpGrid : StockCommand::None;

@@ -10,11 +10,11 @@ namespace kst {
 
 AboutBox::AboutBox(const std::string& notices, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Kestrane 2000"));
     auto* layout = new QVBoxLayout(this);
     auto* version = new QLabel(versionLine(), this);
-    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setObjectName(QStringLiteral("versionLabel"));
     QFont bold = version->font();
     bold.setBold(true);
     version->setFont(bold);
@@ -23,7 +23,7 @@ AboutBox::AboutBox(const std::string& notices, QWidget* parent) : QDialog(parent
                                                 "any later version. It comes with no warranty."),
                                  this));
     auto* text = new QPlainTextEdit(QString::fromStdString(notices), this);
-    text->setObjectName(QStringLiteral("txtNotices"));
+    text->setObjectName(QStringLiteral("noticesText"));
     text->setReadOnly(true);
     text->setMinimumSize(520, 160);
     layout->addWidget(text);

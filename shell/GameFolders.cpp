@@ -198,10 +198,10 @@ BrowserRow GameFolders::catalogueRow(int gameId) const
 
 std::vector<BrowserRow> GameFolders::customizedRows() const
 {
-    const CustomGameList list = fnCustomGames(m_customGamesPath);
+    const CustomGameList list = customGames(m_customGamesPath);
     std::vector<BrowserRow> rows;
     for (std::size_t i = 0; i < list.codes.size(); ++i)
-        rows.push_back({list.codes[i], fnTrimRight(list.names[i]), BrowserPicture::CustomizedGame});
+        rows.push_back({list.codes[i], trimRight(list.names[i]), BrowserPicture::CustomizedGame});
     return rows;
 }
 
@@ -257,7 +257,7 @@ std::vector<BrowserRow> GameFolders::rowsOf(int folderCode) const
 
 std::vector<BrowserRow> GameFolders::search(std::string_view text) const
 {
-    const std::string wanted = foldedGameName(fnTrimLeft(text));
+    const std::string wanted = foldedGameName(trimLeft(text));
     std::vector<BrowserRow> rows;
     if (wanted.empty())
         return rows;
@@ -279,7 +279,7 @@ bool GameFolders::describe(int gameId, GameDescription& out) const
     const bool customized = gameId >= kFirstCustomCode;
     out = {};
     out.name = m_catalogue.gameName(gameId);
-    out.previewGame = customized ? fnCustomGameBase(m_customGamesPath, gameId).baseGameId : gameId;
+    out.previewGame = customized ? customGameBase(m_customGamesPath, gameId).baseGameId : gameId;
     if (customized) {
         out.time = out.difficulty = out.chance = out.skill = kCustomizedText;
         out.timePicture = out.difficultyPicture = out.chancePicture = out.skillPicture = kCustomizedPicture;

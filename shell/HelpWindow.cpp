@@ -66,20 +66,20 @@ HelpWindow::HelpWindow(const std::string& programDir, const GameCatalogue& catal
                        QWidget* parent)
     : QDialog(parent), m_helpDir(fromPath(findFile(programDir, "help"))), m_catalogue(catalogue)
 {
-    setObjectName(QStringLiteral("frmHelp"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Kestrane 2000 Help"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
 
     m_view = new HelpPageView(resources, this);
-    m_view->setObjectName(QStringLiteral("txtPage"));
+    m_view->setObjectName(QStringLiteral("pageText"));
     m_view->setOpenLinks(true);
     m_view->setSearchPaths({m_helpDir});
 
-    auto* back = toolButton(QStringLiteral("Back"), "btnBack", QStyle::SP_ArrowBack, this);
-    auto* forward = toolButton(QStringLiteral("Forward"), "btnForward", QStyle::SP_ArrowForward, this);
-    auto* contents = toolButton(QStringLiteral("Contents"), "btnContents", QStyle::SP_DirHomeIcon, this);
-    auto* all = toolButton(QStringLiteral("All games"), "btnIndex", QStyle::SP_FileDialogListView, this);
+    auto* back = toolButton(QStringLiteral("Back"), "backButton", QStyle::SP_ArrowBack, this);
+    auto* forward = toolButton(QStringLiteral("Forward"), "forwardButton", QStyle::SP_ArrowForward, this);
+    auto* contents = toolButton(QStringLiteral("Contents"), "contentsButton", QStyle::SP_DirHomeIcon, this);
+    auto* all = toolButton(QStringLiteral("All games"), "indexButton", QStyle::SP_FileDialogListView, this);
     back->setShortcut(QKeySequence::Back);
     forward->setShortcut(QKeySequence::Forward);
     back->setEnabled(false);
@@ -95,7 +95,7 @@ HelpWindow::HelpWindow(const std::string& programDir, const GameCatalogue& catal
     });
 
     m_search = new QLineEdit(this);
-    m_search->setObjectName(QStringLiteral("edtSearch"));
+    m_search->setObjectName(QStringLiteral("searchEdit"));
     m_search->setPlaceholderText(QStringLiteral("Find a game by name"));
     m_search->setClearButtonEnabled(true);
     m_search->installEventFilter(this);
@@ -108,7 +108,7 @@ HelpWindow::HelpWindow(const std::string& programDir, const GameCatalogue& catal
     addAction(find);
 
     m_games = new QListWidget(this);
-    m_games->setObjectName(QStringLiteral("lstGames"));
+    m_games->setObjectName(QStringLiteral("gamesList"));
     auto* program = new QListWidgetItem(QStringLiteral("Playing Kestrane 2000"), m_games);
     program->setData(GameIdRole, ProgramRow);
     QFont bold = program->font();

@@ -3,7 +3,7 @@
 #include "engine/Deal.h"
 #include "engine/GameNumber.h"
 #include "engine/Moves.h"
-#include "shell/TfrmMain.h"
+#include "shell/MainWindow.h"
 #include "storage/Routines.h"
 
 #include <QAction>
@@ -68,12 +68,12 @@ private:
 
 } // namespace
 
-SolverControl::SolverControl(TfrmMain& window, QAction* hint, QAction* playSolution, QStatusBar* bar)
+SolverControl::SolverControl(MainWindow& window, QAction* hint, QAction* playSolution, QStatusBar* bar)
     : m_window(window), m_hintAction(hint), m_playAction(playSolution), m_bar(bar),
       m_verdictLabel(new QLabel(bar)), m_noticeLabel(new QLabel(bar))
 {
-    m_verdictLabel->setObjectName(QStringLiteral("lblSolverVerdict"));
-    m_noticeLabel->setObjectName(QStringLiteral("lblSolverNotice"));
+    m_verdictLabel->setObjectName(QStringLiteral("solverVerdictLabel"));
+    m_noticeLabel->setObjectName(QStringLiteral("solverNoticeLabel"));
     m_bar->addWidget(m_verdictLabel, 1);
     m_bar->addPermanentWidget(m_noticeLabel);
     refresh();
@@ -240,7 +240,7 @@ void SolverControl::playSolution()
     refresh();
     while (!m_stopPlaying && winningLineKnown() && playLineMove())
         if (!m_stopPlaying && winningLineKnown())
-            fnDelay(m_window.ports().clock, m_window.ports().events, SolutionPauseMs);
+            delay(m_window.ports().clock, m_window.ports().events, SolutionPauseMs);
     m_window.removeInputFilter(InputFilter::Kind::Solution);
     m_window.cardsMoving(false);
     m_playing = false;

@@ -24,7 +24,7 @@ class QStatusBar;
 
 namespace kst {
 
-class TfrmMain;
+class MainWindow;
 
 class SolverControl : public QObject
 {
@@ -42,7 +42,7 @@ public:
 
     // The verdict and the notices go into the status bar; the two commands are enabled while the
     // solver can serve them.
-    SolverControl(TfrmMain& window, QAction* hint, QAction* playSolution, QStatusBar* bar);
+    SolverControl(MainWindow& window, QAction* hint, QAction* playSolution, QStatusBar* bar);
     ~SolverControl() override;
 
     // The two preferences. With the solver off nothing is searched and the status bar goes.
@@ -103,7 +103,7 @@ private:
     bool playLineMove();
     void refresh();
 
-    TfrmMain& m_window;
+    MainWindow& m_window;
     QAction* m_hintAction;
     QAction* m_playAction;
     QStatusBar* m_bar;

@@ -11,7 +11,7 @@ namespace kst {
 
 TableWidget::TableWidget(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("imgSfondo"));
+    setObjectName(QStringLiteral("tableWidget"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     m_nextFrame.setSingleShot(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The card table on the window (imgSfondo): it shows its picture, which the table's drawing
+// The card table on the window (tableWidget): it shows its picture, which the table's drawing
 // writes into, and hands the pointer's events to the main window.
 
 #include "platform/qt/QtGraphics.h"

@@ -78,7 +78,7 @@ std::string readBoard(std::string_view text, Game& game)
                 if (card == 0)
                     fault("no card: " + std::string(cells[r]));
                 else
-                    appendCard(piles, appoggPile(int(r)), card);
+                    appendCard(piles, reservePile(int(r)), card);
             }
         } else if (startsWithWord(line, "Foundations:", rest)) {
             int used = 0;
@@ -96,7 +96,7 @@ std::string readBoard(std::string_view text, Game& game)
                     break;
                 }
                 for (int r = 1; r <= top; ++r)
-                    appendCard(piles, destPile(used), suit * 13 + r);
+                    appendCard(piles, foundationPile(used), suit * 13 + r);
                 ++used;
             }
         } else if (const std::vector<std::string_view> cards = splitWords(line); !cards.empty()) {
@@ -112,7 +112,7 @@ std::string readBoard(std::string_view text, Game& game)
                     fault("no card: " + std::string(c));
                     break;
                 }
-                appendCard(piles, filaPile(column), card);
+                appendCard(piles, tableauPile(column), card);
             }
             ++column;
         }

@@ -86,9 +86,9 @@ void Evaluation::add(Prefix& prefix, const Game& game, int card, bool faceDown) 
 int Evaluation::emptyValue(const Game& game, PileRef ref) const
 {
     switch (ref.group) {
-    case PileGroup::Appogg:
+    case PileGroup::Reserve:
         return game.rules[Rule::ReserveRule + ref.index] != ReserveRules::Closed ? Weight::FreeCell : 0;
-    case PileGroup::Fila:
+    case PileGroup::Tableau:
         if (game.rules[Rule::TableauBuildCode + ref.index] == BuildCodes::Closed)
             return 0;
         return game.rules[Rule::TableauEmptyRule + ref.index] == EmptyRules::AnyCard ? Weight::EmptyPile
@@ -104,11 +104,11 @@ int Evaluation::pileValue(const Game& game, int slot)
         return 0;
     const std::string& text = game.pile(ref);
     const int n = cardCount(text);
-    if (ref.group == PileGroup::Dest)
+    if (ref.group == PileGroup::Foundation)
         return Weight::Home * n;
     if (n == 0)
         return emptyValue(game, ref);
-    if (ref.group != PileGroup::Fila)
+    if (ref.group != PileGroup::Tableau)
         return 0;
     std::vector<Prefix>& prefix = m_prefix[std::size_t(slot)];
     prefix.resize(std::size_t(n) + 1);
@@ -132,20 +132,20 @@ int Evaluation::valueAfter(const Game& game, const Move& drop, bool turnUps)
     const int n = cardCount(from);
     int value = m_total - m_pile[std::size_t(slotOf(drop.from))] - m_pile[std::size_t(slotOf(drop.to))];
     // The pile left behind, its new top turned up where the rules do it.
-    if (drop.from.group == PileGroup::Dest)
+    if (drop.from.group == PileGroup::Foundation)
         value += Weight::Home * position;
     else if (position == 0)
         value += emptyValue(game, drop.from);
-    else if (drop.from.group == PileGroup::Fila) {
+    else if (drop.from.group == PileGroup::Tableau) {
         Prefix rest = m_prefix[std::size_t(slotOf(drop.from))][std::size_t(position) - 1];
         const int top = cardAt(from, position - 1);
         add(rest, game, top, !turnUps && game.cards.deck.isFaceDown(top));
         value += rest.value;
     }
     // The pile the cards go to, with them face up on top.
-    if (drop.to.group == PileGroup::Dest)
+    if (drop.to.group == PileGroup::Foundation)
         value += Weight::Home * (cardCount(to) + n - position);
-    else if (drop.to.group == PileGroup::Fila) {
+    else if (drop.to.group == PileGroup::Tableau) {
         Prefix joined = to.empty() ? start() : m_prefix[std::size_t(slotOf(drop.to))][std::size_t(cardCount(to))];
         for (int p = position; p < n; ++p)
             add(joined, game, cardAt(from, p), false);

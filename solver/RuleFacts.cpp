@@ -67,15 +67,15 @@ void assignClasses(RuleFacts& facts, const RuleTable& r)
         const int i = ref.index;
         switch (ref.group) {
         case PileGroup::Stock: s.push_back(slot); break; // each of its own
-        case PileGroup::Dest:
+        case PileGroup::Foundation:
             s.insert(s.end(), {r[Rule::BaseRank + i], r[Rule::FoundationDirection + i],
                                r[Rule::FoundationBuildCode + i], r[Rule::FoundationStartCode + i]});
             break;
-        case PileGroup::Fila:
+        case PileGroup::Tableau:
             s.insert(s.end(), {r[Rule::TableauEmptyRule + i], r[Rule::TableauDirection + i],
                                r[Rule::TableauBuildCode + i], r[Rule::WrapFlag + i], r[Rule::StockToTableau + i]});
             break;
-        case PileGroup::Appogg: s.insert(s.end(), {r[Rule::ReserveRule + i], r[Rule::StockToReserve + i]}); break;
+        case PileGroup::Reserve: s.insert(s.end(), {r[Rule::ReserveRule + i], r[Rule::StockToReserve + i]}); break;
         default: break;
         }
         facts.pileClass[std::size_t(slot)] = std::uint8_t(slot);
@@ -115,17 +115,17 @@ bool emptyMayTake(int rule, int card)
 
 PileRef pileOfSlot(int slot)
 {
-    constexpr int dest = PileGroups::StockEntries, fila = dest + PileGroups::DestEntries,
-                  appogg = fila + PileGroups::FilaEntries;
+    constexpr int foundations = PileGroups::StockEntries, tableau = foundations + PileGroups::FoundationEntries,
+                  reserves = tableau + PileGroups::TableauEntries;
     if (slot < 0 || slot >= PileSlots)
         return {};
-    if (slot < dest)
+    if (slot < foundations)
         return {PileGroup::Stock, std::int8_t(slot)};
-    if (slot < fila)
-        return destPile(slot - dest);
-    if (slot < appogg)
-        return filaPile(slot - fila);
-    return appoggPile(slot - appogg);
+    if (slot < tableau)
+        return foundationPile(slot - foundations);
+    if (slot < reserves)
+        return tableauPile(slot - tableau);
+    return reservePile(slot - reserves);
 }
 
 RuleFacts ruleFacts(const Game& game, bool shortcuts)
@@ -176,7 +176,7 @@ RuleFacts ruleFacts(const Game& game, bool shortcuts)
         for (int i = 0; i < tableaus; ++i) {
             if (i > 0 && sameBuild(i, i - 1))
                 continue; // the same supports again
-            PlacementQuery q = placementQuery(r, game.cards.piles, filaPile(i), 0, true);
+            PlacementQuery q = placementQuery(r, game.cards.piles, tableauPile(i), 0, true);
             for (int below = 1; below <= cards; ++below)
                 for (int above = 1; above <= cards; ++above) {
                     q.target = below;

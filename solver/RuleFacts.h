@@ -15,15 +15,15 @@ namespace kst::solver {
 // Every pile of the table by one number: the stock group 0..2, foundations 3..18, tableau piles
 // 19..46, reserves 47..54.
 inline constexpr int PileSlots =
-    PileGroups::StockEntries + PileGroups::DestEntries + PileGroups::FilaEntries + PileGroups::AppoggEntries;
+    PileGroups::StockEntries + PileGroups::FoundationEntries + PileGroups::TableauEntries + PileGroups::ReserveEntries;
 constexpr int slotOf(PileRef ref)
 {
     switch (ref.group) {
     case PileGroup::Stock: return ref.index;
-    case PileGroup::Dest: return PileGroups::StockEntries + ref.index;
-    case PileGroup::Fila: return PileGroups::StockEntries + PileGroups::DestEntries + ref.index;
-    case PileGroup::Appogg:
-        return PileGroups::StockEntries + PileGroups::DestEntries + PileGroups::FilaEntries + ref.index;
+    case PileGroup::Foundation: return PileGroups::StockEntries + ref.index;
+    case PileGroup::Tableau: return PileGroups::StockEntries + PileGroups::FoundationEntries + ref.index;
+    case PileGroup::Reserve:
+        return PileGroups::StockEntries + PileGroups::FoundationEntries + PileGroups::TableauEntries + ref.index;
     default: return -1;
     }
 }

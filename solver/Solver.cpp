@@ -217,7 +217,7 @@ private:
     bool isTakeBack(const Move& move) const;
     static std::uint32_t pileBit(PileRef pile)
     {
-        return pile.group == PileGroup::Fila ? std::uint32_t(1) << pile.index : 0;
+        return pile.group == PileGroup::Tableau ? std::uint32_t(1) << pile.index : 0;
     }
     void pressSteps(Frame& frame);
     void consider(Frame& frame, const Child& child);
@@ -240,7 +240,7 @@ void Solver::Search::record(const Move& move)
 
 void Solver::Search::changed(PileRef pile)
 {
-    m_homeKnown = m_homeKnown && pile.group != PileGroup::Dest;
+    m_homeKnown = m_homeKnown && pile.group != PileGroup::Foundation;
     const int slot = slotOf(pile);
     m_notSafe &= ~(std::uint64_t(1) << slot);
     m_key.pileChanged(slot);
@@ -257,7 +257,7 @@ void Solver::Search::touched(const MoveUndo& u)
         // A press changes the stock group and may deal onto any pile; the piles it changed are
         // those it kept.
         if (!u.dealtTo.isNone()) {
-            changed(Mazzo);
+            changed(StockPile);
             changed(u.dealtTo);
         }
         for (const auto& [pile, text] : u.piles)
@@ -269,8 +269,8 @@ void Solver::Search::touched(const MoveUndo& u)
         changed(m.from);
         changed(m.to);
         if (u.jumpedPile >= 0) {
-            changed(filaPile(u.jumpedPile));
-            changed(Mazzo_Waste);
+            changed(tableauPile(u.jumpedPile));
+            changed(SecondWastePile);
         }
         break;
     case MoveKind::None: break;
@@ -304,7 +304,7 @@ void Solver::Search::playerMove(const Move& move)
 void Solver::Search::makeStep(const Child& child)
 {
     for (int i = 0; i < child.presses; ++i)
-        playerMove(stockMove(m_game, Mazzo));
+        playerMove(stockMove(m_game, StockPile));
     if (!child.move.isNone())
         playerMove(child.move);
     assert(m_bareKey == 0 || m_bareKey == (m_key.key(m_game) ^ m_waitingPart));
@@ -334,7 +334,7 @@ int Solver::Search::foreseeable(const Child& child) const
     if (!m_rulesStill || child.presses != 0 || m.kind != MoveKind::Drop || m_game.movesMade == 0
         || m.from.group == PileGroup::Stock || m.to.group == PileGroup::Stock
         || m_game.rules[Rule::TableauLayout] == GridLeavesGaps
-        || (m.to.group == PileGroup::Fila && m_game.rules[Rule::TableauBuildCode + m.to.index] == BuildCodes::GridJump))
+        || (m.to.group == PileGroup::Tableau && m_game.rules[Rule::TableauBuildCode + m.to.index] == BuildCodes::GridJump))
         return -1;
     const std::string& from = m_game.pile(m.from);
     const int position = findCard(from, m.card);
@@ -353,10 +353,10 @@ void Solver::Search::homeCards()
     m_goesHome.reset();
     m_goesHomeKnown = true;
     for (int i = 0; i < foundationsInUse(m_game.rules); ++i) {
-        const std::string& pile = m_game.cards.piles.dest[std::size_t(i)];
+        const std::string& pile = m_game.cards.piles.foundations[std::size_t(i)];
         for (int p = 0; p < cardCount(pile); ++p)
             m_home.set(std::size_t(std::max(cardAt(pile, p), 0)));
-        const PlacementQuery q = placementQuery(m_game.rules, m_game.cards.piles, destPile(i), 0, true);
+        const PlacementQuery q = placementQuery(m_game.rules, m_game.cards.piles, foundationPile(i), 0, true);
         const PreparedQuery prepared = prepareQuery(q, m_game.cards.piles, m_game.rules, m_game.counters);
         m_goesHome |= prepared.accepted;
         m_goesHomeKnown = m_goesHomeKnown && prepared.key != 0;
@@ -396,22 +396,22 @@ std::optional<Move> Solver::Search::safeMove()
             return std::nullopt;
         Move first = NoMove;
         for (int i = 0; i < foundations; ++i) {
-            if (!mayDrop(m_game, carried, destPile(i)))
+            if (!mayDrop(m_game, carried, foundationPile(i)))
                 continue;
             if (first.isNone())
-                first = {MoveKind::Drop, std::uint8_t(card), from, destPile(i)};
-            else if (m_facts.pileClass[std::size_t(slotOf(destPile(i)))] != m_facts.pileClass[std::size_t(slotOf(first.to))])
+                first = {MoveKind::Drop, std::uint8_t(card), from, foundationPile(i)};
+            else if (m_facts.pileClass[std::size_t(slotOf(foundationPile(i)))] != m_facts.pileClass[std::size_t(slotOf(first.to))])
                 return std::nullopt;
         }
         return first.isNone() ? std::nullopt : std::optional<Move>(first);
     };
     for (int i = 0; i < tableausInUse(m_game.rules); ++i)
-        if (const auto m = tryPile(filaPile(i)))
+        if (const auto m = tryPile(tableauPile(i)))
             return m;
     for (int i = 0; i < reservesInUse(m_game.rules); ++i)
-        if (const auto m = tryPile(appoggPile(i)))
+        if (const auto m = tryPile(reservePile(i)))
             return m;
-    return tryPile(Mazzo_Vis);
+    return tryPile(WastePile);
 }
 
 // Moves that can only lead to a position met already or to an equal one.
@@ -421,12 +421,12 @@ bool Solver::Search::skipped(const Frame& frame, const Move& m) const
         return false;
     const auto classOf = [&](PileRef pile) { return m_facts.pileClass[std::size_t(slotOf(pile))]; };
     // A foundation's card onto an alike foundation.
-    if (m.from.group == PileGroup::Dest && m.to.group == PileGroup::Dest && classOf(m.from) == classOf(m.to))
+    if (m.from.group == PileGroup::Foundation && m.to.group == PileGroup::Foundation && classOf(m.from) == classOf(m.to))
         return true;
     if (m.kind != MoveKind::Drop || !m_game.pile(m.to).empty() || !exchangeableNow(m_facts, m_game))
         return false;
     // A whole pile onto an empty alike pile, a free cell's card into an alike free cell.
-    if ((m.from.group == PileGroup::Fila || m.from.group == PileGroup::Appogg) && classOf(m.from) == classOf(m.to)
+    if ((m.from.group == PileGroup::Tableau || m.from.group == PileGroup::Reserve) && classOf(m.from) == classOf(m.to)
         && findCard(m_game.pile(m.from), m.card) == 0)
         return true;
     // The same cards into an empty pile alike to one they go to already.
@@ -449,7 +449,7 @@ void Solver::Search::consider(Frame& frame, const Child& child)
         c.score += m_eval.value(m_game) + Prefer::PressesOnly;
     else {
         // The card a move elsewhere than home leaves on top of its pile.
-        const int below = child.move.to.group == PileGroup::Dest ? 0 : faceUpCardBelow(child.move);
+        const int below = child.move.to.group == PileGroup::Foundation ? 0 : faceUpCardBelow(child.move);
         c.score += m_eval.valueAfter(m_game, child.move, m_play.turnUps) + Prefer::FromWastePerPress * child.presses
             + (leavesSupport(child.move, below) ? Prefer::LeavesSupport : 0)
             + (laysBareSafeCard(below) ? Prefer::LaysBareCardGoingHome : 0);
@@ -461,7 +461,7 @@ void Solver::Search::consider(Frame& frame, const Child& child)
 // (it comes from elsewhere, empties the pile or lays bare a face-down card).
 int Solver::Search::faceUpCardBelow(const Move& m) const
 {
-    if (m.from.group != PileGroup::Fila)
+    if (m.from.group != PileGroup::Tableau)
         return 0;
     const std::string& from = m_game.pile(m.from);
     const int position = findCard(from, m.card);
@@ -481,7 +481,7 @@ bool Solver::Search::laysBareSafeCard(int below)
     if (m_goesHomeKnown)
         return m_goesHome.test(std::size_t(below));
     for (int i = 0; i < foundationsInUse(m_game.rules); ++i) {
-        const PlacementQuery q = placementQuery(m_game.rules, m_game.cards.piles, destPile(i), below, true);
+        const PlacementQuery q = placementQuery(m_game.rules, m_game.cards.piles, foundationPile(i), below, true);
         if (canPlace(q, m_game.cards.piles, m_game.rules, m_game.counters))
             return true;
     }
@@ -505,7 +505,7 @@ void Solver::Search::pressSteps(Frame& frame)
     const std::string stock = m_game.cards.piles.stock[0], waste = m_game.cards.piles.stock[1];
     int turnsOver = 0;
     for (int n = 1; n <= MostPresses; ++n) {
-        const Move next = stockMove(m_game, Mazzo);
+        const Move next = stockMove(m_game, StockPile);
         // After the waste was turned over twice, the presses show the same cards as in the pass
         // between, with fewer redeals left.
         if (next.isNone() || (m_game.cards.piles.stock[0].empty() && ++turnsOver == 2))
@@ -518,7 +518,7 @@ void Solver::Search::pressSteps(Frame& frame)
             frame.children.push_back({NoMove, std::uint8_t(n), m_eval.value(m_game) + Prefer::PressesOnly});
             break;
         }
-        m_destinations.movesFrom(m_game, Mazzo_Vis, m_wasteMoves);
+        m_destinations.movesFrom(m_game, WastePile, m_wasteMoves);
         for (const Move& m : m_wasteMoves)
             consider(frame, {m, std::uint8_t(n), 0});
         // Round the stock and back: every card it can show has been shown.
@@ -569,7 +569,7 @@ void Solver::Search::expand(Frame& frame)
 
 bool Solver::Search::isTakeBack(const Move& m) const
 {
-    return m_facts.takeBacksWait && m.from.group == PileGroup::Dest && m.to.group == PileGroup::Fila;
+    return m_facts.takeBacksWait && m.from.group == PileGroup::Foundation && m.to.group == PileGroup::Tableau;
 }
 
 bool Solver::Search::limitReached()

@@ -13,7 +13,7 @@ bool removeCustomGameData(StatsFiles& files, SessionStore& store, ProfileFile& c
                           const std::string& customGamesPath, int code, const std::function<void()>& leaveGame)
 {
     BusyPointer busy(files.pointer());
-    const std::string name = fnCustomGameName(customGamesPath, code);
+    const std::string name = customGameName(customGamesPath, code);
     const CustomGameWrite removed = removeCustomGameRecord(customGamesPath, code);
     if (!removed.ok) {
         files.messages().information(removed.message);
@@ -23,8 +23,8 @@ bool removeCustomGameData(StatsFiles& files, SessionStore& store, ProfileFile& c
         leaveGame();
     if (!name.empty() && !removeFavourite(config, name))
         files.messages().information("Cannot write file: " + config.path());
-    fnClearStatistics(files, store, code, AllPlayers);
-    fnEmptyHiScores(files, code, StandardScoring);
+    clearStatistics(files, store, code, AllPlayers);
+    emptyHiScores(files, code, StandardScoring);
     store.resetSessionCounters();
     return true;
 }

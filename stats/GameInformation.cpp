@@ -7,7 +7,7 @@
 
 namespace kst {
 
-GameInformation fnGameInformation(StatsFiles& files, const SessionStore& store, const GameCatalogue& catalogue,
+GameInformation gameInformation(StatsFiles& files, const SessionStore& store, const GameCatalogue& catalogue,
                                   int gameId, const std::string& player)
 {
     GameInformation info;
@@ -15,12 +15,12 @@ GameInformation fnGameInformation(StatsFiles& files, const SessionStore& store, 
     if (odds.ok && odds.values[0] != 0 && odds.values[1] != 0)
         info.chance = "about " + std::to_string(odds.values[0]) + " in " + std::to_string(odds.values[1]);
 
-    const StatRecord record = fnReadStatistics(files, store, gameId, player).record;
+    const StatRecord record = readStatistics(files, store, gameId, player).record;
     info.won = record.won;
     info.lost = record.lost;
     info.played = record.won + record.lost;
 
-    const std::vector<std::string> table = fnReadHiScores(files, catalogue, gameId, StandardScoring);
+    const std::vector<std::string> table = readHiScores(files, catalogue, gameId, StandardScoring);
     if (table.empty())
         return info;
     const HiScoreFields first = splitHiScoreLine(table.front());
@@ -32,11 +32,11 @@ GameInformation fnGameInformation(StatsFiles& files, const SessionStore& store, 
     info.points = std::to_string(*first.score);
     if (!first.seconds)
         return info;
-    info.time = fnSecondsToText(long(*first.seconds), 1, std::string(1, files.timeSeparator()));
-    if (first.date.size() != 8 || !fnAllDigits(first.date))
+    info.time = secondsToText(long(*first.seconds), 1, std::string(1, files.timeSeparator()));
+    if (first.date.size() != 8 || !allDigits(first.date))
         return info;
     info.date = first.date;
-    info.player = fnTrimRight(first.player);
+    info.player = trimRight(first.player);
     return info;
 }
 

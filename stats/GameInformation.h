@@ -23,7 +23,7 @@ struct GameInformation {
 
 // A customized game's odds are those of its base game. A first place that cannot be read shows
 // what could be read before the fault.
-GameInformation fnGameInformation(StatsFiles& files, const SessionStore& store, const GameCatalogue& catalogue,
+GameInformation gameInformation(StatsFiles& files, const SessionStore& store, const GameCatalogue& catalogue,
                                   int gameId, const std::string& player);
 
 } // namespace kst

@@ -16,7 +16,7 @@ constexpr Column LogStartColumn{10, 5}; // hours, separator, minutes
 // The day of a "yyyymmdd" date; nothing when it is no date.
 std::optional<std::chrono::sys_days> dayOf(std::string_view date)
 {
-    if (date.size() != 8 || !fnAllDigits(date))
+    if (date.size() != 8 || !allDigits(date))
         return std::nullopt;
     const auto number = [&](std::size_t at, std::size_t width) { return int(*fieldNumber(date.substr(at, width))); };
     const std::chrono::year_month_day ymd{std::chrono::year(number(0, 4)), std::chrono::month(unsigned(number(4, 2))),
@@ -26,7 +26,7 @@ std::optional<std::chrono::sys_days> dayOf(std::string_view date)
     return std::chrono::sys_days(ymd);
 }
 
-std::string trimmed(std::string_view text) { return fnTrimLeft(fnTrimRight(text)); }
+std::string trimmed(std::string_view text) { return trimLeft(trimRight(text)); }
 
 } // namespace
 
@@ -35,11 +35,11 @@ LogFields splitLogLine(std::string_view line)
     LogFields f;
     f.date = std::string(fieldOf(line, LogDateColumn));
     f.start = std::string(fieldOf(line, LogStartColumn));
-    if (const std::string_view seconds = fieldOf(line, LogSecondsColumn); fnAllDigits(seconds))
+    if (const std::string_view seconds = fieldOf(line, LogSecondsColumn); allDigits(seconds))
         if (const std::optional<long long> n = fieldNumber(seconds))
             f.seconds = long(*n);
-    f.gameName = fnTrimRight(fieldOf(line, LogNameColumn));
-    f.player = fnTrimRight(fieldOf(line, LogPlayerColumn));
+    f.gameName = trimRight(fieldOf(line, LogNameColumn));
+    f.player = trimRight(fieldOf(line, LogPlayerColumn));
     f.won = fieldOf(line, LogResultColumn) == "Won ";
     f.score = trimmed(fieldOf(line, LogScoreColumn));
     f.number = trimmed(fieldOf(line, LogNumberColumn));
@@ -49,7 +49,7 @@ LogFields splitLogLine(std::string_view line)
 std::vector<int> logLinesOf(const std::vector<std::string>& lines, std::string_view gameName,
                             std::string_view player)
 {
-    const std::string game = fnTrimRight(gameName), who = fnTrimRight(player);
+    const std::string game = trimRight(gameName), who = trimRight(player);
     // Filtering runs on every change of a list over logs of many thousand games: the fields are
     // compared where they lie, without building strings.
     const auto matches = [](std::string_view field, const std::string& wanted) {
@@ -74,13 +74,13 @@ std::vector<LostDeal> lostDeals(const std::vector<std::string>& lines, std::stri
         bool won = false;
         LostDeal deal;
     };
-    const std::string game = fnTrimRight(gameName);
+    const std::string game = trimRight(gameName);
     std::vector<Played> played;
     for (const std::string& line : lines) {
-        if (fnTrimRight(fieldOf(line, LogNameColumn)) != game)
+        if (trimRight(fieldOf(line, LogNameColumn)) != game)
             continue;
         const LogFields f = splitLogLine(line);
-        const std::string number = fnPadRight(f.number, GameNumberDigits).substr(0, GameNumberDigits);
+        const std::string number = padRight(f.number, GameNumberDigits).substr(0, GameNumberDigits);
         played.push_back({number, f.won,
                           {number, f.player, f.date, std::string(fieldOf(line, LogClockColumn))}});
     }

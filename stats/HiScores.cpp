@@ -42,7 +42,7 @@ struct RankKey {
 RankKey rankKeyOf(std::string_view line, const RankKey& above)
 {
     const auto read = [](std::string_view field, long long blank, long long fallback) {
-        if (fnTrimRight(field).empty())
+        if (trimRight(field).empty())
             return blank;
         return fieldNumber(field).value_or(fallback);
     };
@@ -57,7 +57,7 @@ bool tableNeedsDefaults(const std::string& path, const std::vector<std::string>&
 
 bool writeTable(StatsFiles& files, int gameId, int scoreMode, const std::vector<std::string>& lines)
 {
-    return fnSectionOverwrite(files.scoresPath(), gameSection(gameId), hiScoreKeys(scoreMode), lines,
+    return sectionOverwrite(files.scoresPath(), gameSection(gameId), hiScoreKeys(scoreMode), lines,
                               files.messages());
 }
 
@@ -67,7 +67,7 @@ std::vector<std::string> readTable(StatsFiles& files, int gameId, int scoreMode)
     if (const std::string damage = scoresFileDamage(path); !damage.empty())
         files.reportDamage(path, damage);
     const std::vector<std::string> keys = hiScoreKeys(scoreMode);
-    return fnSectionReadKeys(path, gameSection(gameId), keys, std::vector<std::string>(keys.size()))
+    return sectionReadKeys(path, gameSection(gameId), keys, std::vector<std::string>(keys.size()))
         .values;
 }
 
@@ -99,37 +99,37 @@ std::vector<std::string> defaultHiScoreTable(int deckSize, const DateTime& now, 
 
 bool hiScoresCleared(const std::string& path)
 {
-    return fnSectionReadValue(path, ClearSection, "Cleared", "").value == "Y";
+    return sectionReadValue(path, ClearSection, "Cleared", "").value == "Y";
 }
 
 std::string scoresFileDamage(const std::string& path)
 {
     return sectionFileDamage(path, [](const std::string& section, std::string_view key, std::string_view value) {
-        const bool gameSectionName = section.size() == 4 && fnAllDigits(section);
+        const bool gameSectionName = section.size() == 4 && allDigits(section);
         if (!gameSectionName || value.empty() || value.size() == std::size_t(HiScoreLineWidth))
             return std::string();
         return "the line " + std::string(key) + " of section [" + section + "] has the wrong width";
     });
 }
 
-std::vector<std::string> fnReadHiScores(StatsFiles& files, const GameCatalogue& catalogue, int gameId,
+std::vector<std::string> readHiScores(StatsFiles& files, const GameCatalogue& catalogue, int gameId,
                                         int scoreMode, bool makeDefaults)
 {
     std::vector<std::string> lines = readTable(files, gameId, scoreMode);
     if (makeDefaults && tableNeedsDefaults(files.scoresPath(), lines)
-        && fnCreateStatFile(files.scoresPath(), files.messages())) {
+        && createStatFile(files.scoresPath(), files.messages())) {
         lines = defaultHiScoreTable(deckSizeOf(catalogue, gameId), files.clock().now(), files.timeSeparator());
         writeTable(files, gameId, scoreMode, lines);
     }
     return lines;
 }
 
-int fnEnterHiScore(StatsFiles& files, const GameCatalogue& catalogue, int gameId, int scoreMode,
+int enterHiScore(StatsFiles& files, const GameCatalogue& catalogue, int gameId, int scoreMode,
                    const HiScoreEntry& entry)
 {
     int rank = -1;
     const std::string path = files.scoresPath();
-    if (fnCreateStatFile(path, files.messages())) {
+    if (createStatFile(path, files.messages())) {
         std::vector<std::string> lines = readTable(files, gameId, scoreMode);
         const bool defaults = tableNeedsDefaults(path, lines);
         if (defaults)
@@ -154,11 +154,11 @@ int fnEnterHiScore(StatsFiles& files, const GameCatalogue& catalogue, int gameId
             writeTable(files, gameId, scoreMode, lines);
         }
     }
-    fnUpdateOverall(files, gameId, entry.player, entry.score, entry.seconds);
+    updateOverall(files, gameId, entry.player, entry.score, entry.seconds);
     return rank;
 }
 
-bool fnClearHiScores(StatsFiles& files, bool ask)
+bool clearHiScores(StatsFiles& files, bool ask)
 {
     if (ask
         && !files.messages().warningYesNo("Are you sure you want to clear the Hi-Scores\r"
@@ -176,15 +176,15 @@ bool fnClearHiScores(StatsFiles& files, bool ask)
     return true;
 }
 
-void fnEmptyHiScores(StatsFiles& files, int gameId, int scoreMode)
+void emptyHiScores(StatsFiles& files, int gameId, int scoreMode)
 {
-    if (fnCreateStatFile(files.scoresPath(), files.messages()))
+    if (createStatFile(files.scoresPath(), files.messages()))
         writeTable(files, gameId, scoreMode, std::vector<std::string>(HiScoreRanks, emptyHiScoreLine()));
 }
 
 std::string newHiScoreCaption(std::string_view gameName)
 {
-    return "Congratulations! Your score has made the " + fnTrimRight(fnPadRight(gameName, 50)) + " "
+    return "Congratulations! Your score has made the " + trimRight(padRight(gameName, 50)) + " "
         + "Hi-Scores list!";
 }
 
@@ -192,7 +192,7 @@ HiScoreFields splitHiScoreLine(std::string_view line)
 {
     HiScoreFields f;
     f.blank = hiScoreLineEmpty(line);
-    const auto number = [&](Column c) { return fieldNumber(fnTrimRight(fieldOf(line, c))); };
+    const auto number = [&](Column c) { return fieldNumber(trimRight(fieldOf(line, c))); };
     f.score = number(HiScoreScoreColumn);
     f.seconds = number(HiScoreTimeColumn);
     f.date = std::string(fieldOf(line, HiScoreDateColumn));

@@ -30,20 +30,20 @@ std::string scoresFileDamage(const std::string& path);
 
 // The 20 lines of the game's table (empty texts for missing places). With makeDefaults, a table
 // never played gets its placeholders, written to the file.
-std::vector<std::string> fnReadHiScores(StatsFiles& files, const GameCatalogue& catalogue, int gameId,
+std::vector<std::string> readHiScores(StatsFiles& files, const GameCatalogue& catalogue, int gameId,
                                         int scoreMode, bool makeDefaults = true);
 
 // Ranks a finished game into its table and updates the overall score; the 0-based rank the result
 // took, or -1 when it did not make the table.
-int fnEnterHiScore(StatsFiles& files, const GameCatalogue& catalogue, int gameId, int scoreMode,
+int enterHiScore(StatsFiles& files, const GameCatalogue& catalogue, int gameId, int scoreMode,
                    const HiScoreEntry& entry);
 
 // Empties every table for good and deletes the overall score; with ask, only after the player
 // confirms. True when done.
-bool fnClearHiScores(StatsFiles& files, bool ask);
+bool clearHiScores(StatsFiles& files, bool ask);
 
 // Empties the game's table (a customized game that is deleted).
-void fnEmptyHiScores(StatsFiles& files, int gameId, int scoreMode);
+void emptyHiScores(StatsFiles& files, int gameId, int scoreMode);
 
 // The caption of the hi-score dialog after a result made the table.
 std::string newHiScoreCaption(std::string_view gameName);

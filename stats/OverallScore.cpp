@@ -63,13 +63,13 @@ std::string keyOf(OverallValue kind, int gameId)
 std::string defaultOf(OverallValue kind)
 {
     const std::string zeros(ZeroDefaultLength, '0');
-    return fnEncipherValue(kind == OverallValue::Check ? std::string(CheckVersion) + zeros : zeros);
+    return encipherValue(kind == OverallValue::Check ? std::string(CheckVersion) + zeros : zeros);
 }
 
 std::optional<long long> digitsOf(std::string_view plain, OverallValue kind)
 {
-    const std::string digits = fnPickDigits(plain, kind);
-    if (digits.size() != patternOf(kind).positions.size() || !fnAllDigits(digits))
+    const std::string digits = pickDigits(plain, kind);
+    if (digits.size() != patternOf(kind).positions.size() || !allDigits(digits))
         return std::nullopt;
     return fieldNumber(digits);
 }
@@ -78,7 +78,7 @@ std::optional<long long> digitsOf(std::string_view plain, OverallValue kind)
 std::optional<long long> gameCheckOf(std::string_view plain)
 {
     const std::string_view field = plain.size() >= GameBodyLength ? plain.substr(GameBodyLength, GameCheckDigits) : "";
-    if (field.size() != std::size_t(GameCheckDigits) || !fnAllDigits(field))
+    if (field.size() != std::size_t(GameCheckDigits) || !allDigits(field))
         return std::nullopt;
     return fieldNumber(field);
 }
@@ -99,7 +99,7 @@ Totals checkTotals(const std::string& t01, const std::string& t02, const std::st
     if (!score || !seconds || !check)
         return totals;
     if ((*check != 0 || *score != 0 || *seconds != 0)
-        && fnChecksum(t03.substr(0, CheckVersion.size()) + t01 + t02) != *check)
+        && checksum(t03.substr(0, CheckVersion.size()) + t01 + t02) != *check)
         return totals;
     return {true, *score, *seconds};
 }
@@ -111,7 +111,7 @@ std::optional<long long> checkGameValue(const std::string& plain, OverallValue k
     const std::optional<long long> check = gameCheckOf(plain);
     if (!value || !check)
         return std::nullopt;
-    if ((*value != 0 || *check != 0) && fnChecksum(plain.substr(0, GameBodyLength)) != *check)
+    if ((*value != 0 || *check != 0) && checksum(plain.substr(0, GameBodyLength)) != *check)
         return std::nullopt;
     return value;
 }
@@ -125,9 +125,9 @@ std::vector<std::string> readPlain(const std::string& path, const std::string& p
         keys.push_back(keyOf(kind, gameId));
         defaults.push_back(defaultOf(kind));
     }
-    std::vector<std::string> values = fnSectionReadKeys(path, player, keys, defaults).values;
+    std::vector<std::string> values = sectionReadKeys(path, player, keys, defaults).values;
     for (std::string& v : values)
-        v = fnDecipherValue(v);
+        v = decipherValue(v);
     return values;
 }
 
@@ -137,10 +137,10 @@ bool writePlayerValues(StatsFiles& files, const std::string& player, const std::
                        const std::vector<std::string>& values)
 {
     const std::string path = files.overallPath();
-    if (!fnSectionFind(path, "[" + player + "]"))
-        return fnSectionAppend(path, player, keys, values, files.messages());
+    if (!sectionFind(path, "[" + player + "]"))
+        return sectionAppend(path, player, keys, values, files.messages());
     std::vector<std::string> allKeys, allValues;
-    for (const std::string& line : fnSectionReadLines(path, player)) {
+    for (const std::string& line : sectionReadLines(path, player)) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos)
             continue;
@@ -156,12 +156,12 @@ bool writePlayerValues(StatsFiles& files, const std::string& player, const std::
             allValues[std::size_t(at - allKeys.begin())] = values[i];
         }
     }
-    return fnSectionReplace(path, player, allKeys, allValues, files.messages());
+    return sectionReplace(path, player, allKeys, allValues, files.messages());
 }
 
 } // namespace
 
-std::uint32_t fnChecksum(std::string_view text)
+std::uint32_t checksum(std::string_view text)
 {
     std::uint32_t sum = 0;
     for (std::size_t n = 0; n < text.size(); ++n) {
@@ -172,7 +172,7 @@ std::uint32_t fnChecksum(std::string_view text)
     return sum;
 }
 
-std::string fnEncipherValue(std::string_view plain)
+std::string encipherValue(std::string_view plain)
 {
     std::string out(plain);
     for (std::size_t i = 0; i < out.size(); ++i)
@@ -180,7 +180,7 @@ std::string fnEncipherValue(std::string_view plain)
     return out;
 }
 
-std::string fnDecipherValue(std::string_view stored)
+std::string decipherValue(std::string_view stored)
 {
     std::string out(stored);
     for (std::size_t i = 0; i < out.size(); ++i)
@@ -188,7 +188,7 @@ std::string fnDecipherValue(std::string_view stored)
     return out;
 }
 
-std::string fnPickDigits(std::string_view plain, OverallValue kind)
+std::string pickDigits(std::string_view plain, OverallValue kind)
 {
     std::string digits;
     for (const int position : patternOf(kind).positions)
@@ -209,16 +209,16 @@ std::string makePlainValue(long long number, OverallValue kind, RandomSource& ra
     for (std::size_t i = 0; i < digits.size(); ++i)
         plain[std::size_t(pattern.positions[i] - 1)] = digits[i];
     if (kind == OverallValue::GameScore || kind == OverallValue::GameTime)
-        plain += fixedNumber(fnChecksum(plain), GameCheckDigits);
+        plain += fixedNumber(checksum(plain), GameCheckDigits);
     return plain;
 }
 
-void fnUpdateOverall(StatsFiles& files, int gameId, const std::string& player, int score, long seconds)
+void updateOverall(StatsFiles& files, int gameId, const std::string& player, int score, long seconds)
 {
     if (gameId < 0 || gameId > LastOverallGame || score < 0)
         return;
     const std::string path = files.overallPath();
-    fnFileCreateEmpty(path);
+    createEmptyFile(path);
     const std::vector<std::pair<OverallValue, int>> wanted{{OverallValue::Score, gameId},
                                                            {OverallValue::Time, gameId},
                                                            {OverallValue::Check, gameId},
@@ -230,8 +230,8 @@ void fnUpdateOverall(StatsFiles& files, int gameId, const std::string& player, i
     std::optional<long long> bestTime = checkGameValue(plain[4], OverallValue::GameTime);
     if (!totals.ok || !best || !bestTime) {
         // The damaged file is put aside; this game is the first of a new one.
-        fnOverallCorrupted(files);
-        if (!fnFileCreateEmpty(path))
+        overallCorrupted(files);
+        if (!createEmptyFile(path))
             return; // the damaged file could not be put aside: nothing is written into it
         totals = {true, 0, 0};
         best = bestTime = 0;
@@ -241,7 +241,7 @@ void fnUpdateOverall(StatsFiles& files, int gameId, const std::string& player, i
 
     const std::string t01 = makePlainValue(totals.score + score - *best, OverallValue::Score, files.random());
     const std::string t02 = makePlainValue(totals.seconds + seconds - *bestTime, OverallValue::Time, files.random());
-    const std::string t03 = makePlainValue(fnChecksum(std::string(CheckVersion) + t01 + t02), OverallValue::Check,
+    const std::string t03 = makePlainValue(checksum(std::string(CheckVersion) + t01 + t02), OverallValue::Check,
                                            files.random());
     const std::string gs = makePlainValue(score, OverallValue::GameScore, files.random());
     const std::string gt = makePlainValue(seconds, OverallValue::GameTime, files.random());
@@ -249,11 +249,11 @@ void fnUpdateOverall(StatsFiles& files, int gameId, const std::string& player, i
     for (std::size_t i = 0; i < wanted.size(); ++i)
         keys.push_back(keyOf(wanted[i].first, gameId));
     for (const std::string* v : {&t01, &t02, &t03, &gs, &gt})
-        values.push_back(fnEncipherValue(*v));
+        values.push_back(encipherValue(*v));
     writePlayerValues(files, player, keys, values);
 }
 
-std::vector<OverallEntry> fnReadOverall(StatsFiles& files)
+std::vector<OverallEntry> readOverall(StatsFiles& files)
 {
     std::vector<OverallEntry> ranked;
     const std::string path = files.overallPath();
@@ -261,14 +261,14 @@ std::vector<OverallEntry> fnReadOverall(StatsFiles& files)
     if (!fs::exists(path, ec))
         return ranked;
     std::set<std::string> seen;
-    for (const std::string& player : fnSectionNames(path)) {
+    for (const std::string& player : sectionNames(path)) {
         if (!seen.insert(player).second)
             continue; // a section twice: its first copy is the one every reader uses
         const std::vector<std::string> plain = readPlain(
             path, player, {{OverallValue::Score, 0}, {OverallValue::Time, 0}, {OverallValue::Check, 0}});
         const Totals totals = checkTotals(plain[0], plain[1], plain[2]);
         if (!totals.ok) {
-            fnOverallCorrupted(files);
+            overallCorrupted(files);
             return {};
         }
         const OverallEntry entry{player, totals.score, totals.seconds};
@@ -280,7 +280,7 @@ std::vector<OverallEntry> fnReadOverall(StatsFiles& files)
     return ranked;
 }
 
-void fnOverallCorrupted(StatsFiles& files)
+void overallCorrupted(StatsFiles& files)
 {
     // The file is kept beside the new one rather than deleted: the player may still want it.
     const std::string path = files.overallPath();
@@ -325,7 +325,7 @@ std::vector<OverallDetail> readOverallDetails(StatsFiles& files, const GameCatal
         const std::optional<long long> score = digitsOf(gs, OverallValue::GameScore);
         const std::optional<long long> seconds = digitsOf(gt, OverallValue::GameTime);
         if (!score || !seconds || !gameCheckOf(gs) || !gameCheckOf(gt)) {
-            fnOverallCorrupted(files);
+            overallCorrupted(files);
             return {};
         }
         const RuleValuesRead rules = catalogue.readRuleValues(games[i]->gameId, {Rule::MaximumScore, Rule::DeckSize});

@@ -25,16 +25,16 @@ enum class OverallValue {
     GameTime,  // GT-nnnn: playing time of that best game, 6 digits and a checksum
 };
 
-std::uint32_t fnChecksum(std::string_view text);
-std::string fnEncipherValue(std::string_view plain);
-std::string fnDecipherValue(std::string_view stored);
+std::uint32_t checksum(std::string_view text);
+std::string encipherValue(std::string_view plain);
+std::string decipherValue(std::string_view stored);
 // The value digits of a plain value; shorter where the value is too short.
-std::string fnPickDigits(std::string_view plain, OverallValue kind);
+std::string pickDigits(std::string_view plain, OverallValue kind);
 // A plain value holding the number (fresh filler digits; GS and GT with their checksum).
 std::string makePlainValue(long long number, OverallValue kind, RandomSource& random);
 
 // The result of a game into the player's best of that game and the overall score.
-void fnUpdateOverall(StatsFiles& files, int gameId, const std::string& player, int score, long seconds);
+void updateOverall(StatsFiles& files, int gameId, const std::string& player, int score, long seconds);
 
 struct OverallEntry {
     std::string player;
@@ -44,10 +44,10 @@ struct OverallEntry {
 
 // Every player of the file, best first (higher score, then shorter time; equal ones in file
 // order). Empty when the file is missing or failed a check (then put aside).
-std::vector<OverallEntry> fnReadOverall(StatsFiles& files);
+std::vector<OverallEntry> readOverall(StatsFiles& files);
 
 // The reaction to a failed check: the file is kept under a "damaged" name and the player told.
-void fnOverallCorrupted(StatsFiles& files);
+void overallCorrupted(StatsFiles& files);
 
 struct OverallDetail {
     std::string gameName;

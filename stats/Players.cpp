@@ -16,30 +16,30 @@ std::string slotKey(int slot) { return "User" + zeroPadded(slot, 3); }
 
 } // namespace
 
-std::vector<std::string> fnPlayerList(const ProfileFile& config)
+std::vector<std::string> playerList(const ProfileFile& config)
 {
     std::vector<std::string> names;
     for (int slot = 1; slot <= PlayerSlots; ++slot)
-        if (std::string name = fnTrimRight(config.readText(UsersSection, slotKey(slot), "")); !name.empty())
+        if (std::string name = trimRight(config.readText(UsersSection, slotKey(slot), "")); !name.empty())
             names.push_back(std::move(name));
     std::sort(names.begin(), names.end());
     return names;
 }
 
-std::vector<std::string> fnGameList(const GameCatalogue& catalogue, const std::string& customGamesPath)
+std::vector<std::string> allGameNames(const GameCatalogue& catalogue, const std::string& customGamesPath)
 {
     std::vector<std::string> names;
     for (const CatalogueGame& game : catalogue.games())
         names.push_back(game.name);
-    for (const std::string& name : fnCustomGames(customGamesPath).names)
-        names.push_back(fnTrimRight(name));
+    for (const std::string& name : customGames(customGamesPath).names)
+        names.push_back(trimRight(name));
     std::sort(names.begin(), names.end());
     return names;
 }
 
 std::string playerNameProblem(std::string_view name)
 {
-    if (fnTrimRight(name).empty())
+    if (trimRight(name).empty())
         return "Please enter at least 1 character.";
     if (name.size() > std::size_t(PlayerNameWidth))
         return "A player name has at most " + std::to_string(PlayerNameWidth) + " characters.";
@@ -50,13 +50,13 @@ std::string playerNameProblem(std::string_view name)
 }
 
 PlayerList::PlayerList(const ProfileFile& config, const SessionStore& store)
-    : m_names(fnPlayerList(config)), m_openingPlayer(store.fnStoreGet(Fld::UserDefault))
+    : m_names(playerList(config)), m_openingPlayer(store.text(Fld::UserDefault))
 {
 }
 
 bool PlayerList::exists(std::string_view name) const
 {
-    return std::find(m_names.begin(), m_names.end(), fnTrimRight(name)) != m_names.end();
+    return std::find(m_names.begin(), m_names.end(), trimRight(name)) != m_names.end();
 }
 
 void PlayerList::sort() { std::sort(m_names.begin(), m_names.end()); }
@@ -69,7 +69,7 @@ std::string PlayerList::add(std::string_view name)
         return "This player name already exists.";
     if (m_names.size() >= std::size_t(PlayerSlots))
         return "There is room for " + std::to_string(PlayerSlots) + " players only.";
-    m_names.push_back(fnTrimRight(name));
+    m_names.push_back(trimRight(name));
     sort();
     m_changed = true;
     return {};
@@ -77,7 +77,7 @@ std::string PlayerList::add(std::string_view name)
 
 std::string PlayerList::rename(const std::string& oldName, std::string_view newName, StatsFiles& files)
 {
-    const std::string name = fnTrimRight(newName);
+    const std::string name = trimRight(newName);
     if (name == oldName)
         return {};
     if (std::string problem = playerNameProblem(newName); !problem.empty())
@@ -92,7 +92,7 @@ std::string PlayerList::rename(const std::string& oldName, std::string_view newN
     if (m_openingPlayer == oldName)
         m_openingPlayer = name;
     m_changed = true;
-    fnRenamePlayerData(files, oldName, name);
+    renamePlayerData(files, oldName, name);
     return {};
 }
 
@@ -100,7 +100,7 @@ std::string PlayerList::removalProblem(const std::string& name, const SessionSto
 {
     if (std::find(m_names.begin(), m_names.end(), name) == m_names.end())
         return "Select a player.";
-    if (name == store.fnStoreGet(Fld::UserDefault))
+    if (name == store.text(Fld::UserDefault))
         return "It is impossible to delete the selected player.";
     return {};
 }
@@ -109,7 +109,7 @@ std::string PlayerList::remove(const std::string& name, SessionStore& store, Sta
 {
     if (std::string problem = removalProblem(name, store); !problem.empty())
         return problem;
-    fnClearStatistics(files, store, AllGames, name);
+    clearStatistics(files, store, AllGames, name);
     std::erase(m_names, name);
     m_changed = true;
     return {};
@@ -117,7 +117,7 @@ std::string PlayerList::remove(const std::string& name, SessionStore& store, Sta
 
 void PlayerList::save(const std::string& player, ProfileFile& config, SessionStore& store) const
 {
-    store.fnStoreSet(Fld::UserDefault, player);
+    store.setText(Fld::UserDefault, player);
     if (m_changed)
         for (int slot = 1; slot <= PlayerSlots; ++slot)
             config.writeText(UsersSection, slotKey(slot),

@@ -19,9 +19,9 @@ inline constexpr int PlayerSlots = 20;
 inline constexpr int PlayerNameWidth = 30;
 
 // The names of User001 to User020, empty slots skipped, sorted.
-std::vector<std::string> fnPlayerList(const ProfileFile& config);
+std::vector<std::string> playerList(const ProfileFile& config);
 // The names of every catalogue game and every customized game, sorted.
-std::vector<std::string> fnGameList(const GameCatalogue& catalogue, const std::string& customGamesPath);
+std::vector<std::string> allGameNames(const GameCatalogue& catalogue, const std::string& customGamesPath);
 
 // Why a typed name cannot be a player's name, or empty when it can: a name becomes a key and a
 // section header in the data files, so "=", "[", "]" and line breaks would break them.

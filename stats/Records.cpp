@@ -19,7 +19,7 @@ std::optional<long long> fieldNumber(std::string_view text)
 {
     const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
     // Eighteen digits always fit a long long; no field is that wide.
-    if (digits.empty() || digits.size() > 18 || !fnAllDigits(digits))
+    if (digits.empty() || digits.size() > 18 || !allDigits(digits))
         return std::nullopt;
     long long value = 0;
     for (const char c : digits)
@@ -109,25 +109,25 @@ std::string scoreText(int score) { return std::to_string(std::clamp(score, -9999
 std::string formatLogLine(const LogEntry& e, char timeSeparator)
 {
     return dateText(e.end) + " " + timeText(e.end, timeSeparator) + " " + fixedNumber(e.seconds, 6) + " "
-        + fixedNumber(e.gameId, 4) + " " + fnPadRight(e.gameName, 50) + " " + fnPadRight(e.player, 30) + " "
-        + (e.won ? "Won  " : "Lost ") + fixedNumber(e.scoreMode, 2) + " " + fnPadRight(scoreText(e.score), 6)
-        + " " + fnPadRight(e.number, 15) + " " + std::string(LogLineVersion);
+        + fixedNumber(e.gameId, 4) + " " + padRight(e.gameName, 50) + " " + padRight(e.player, 30) + " "
+        + (e.won ? "Won  " : "Lost ") + fixedNumber(e.scoreMode, 2) + " " + padRight(scoreText(e.score), 6)
+        + " " + padRight(e.number, 15) + " " + std::string(LogLineVersion);
 }
 
 int logLineGame(std::string_view line)
 {
     const std::string_view field = fieldOf(line, LogGameColumn);
-    const std::optional<long long> n = field.size() == 4 && fnAllDigits(field) ? fieldNumber(field) : std::nullopt;
+    const std::optional<long long> n = field.size() == 4 && allDigits(field) ? fieldNumber(field) : std::nullopt;
     return n ? int(*n) : -1;
 }
 
-std::string logLinePlayer(std::string_view line) { return fnTrimRight(fieldOf(line, LogPlayerColumn)); }
+std::string logLinePlayer(std::string_view line) { return trimRight(fieldOf(line, LogPlayerColumn)); }
 
 bool logLineWellFormed(std::string_view line)
 {
     if (line.size() != std::size_t(LogLineWidth))
         return false;
-    const auto digits = [&](Column c) { return fnAllDigits(fieldOf(line, c)); };
+    const auto digits = [&](Column c) { return allDigits(fieldOf(line, c)); };
     const std::string_view result = fieldOf(line, {113, 5});
     for (const int blank : {9, 18, 25, 30, 81, 120, 127, 143})
         if (line[std::size_t(blank - 1)] != ' ')
@@ -141,17 +141,17 @@ bool logLineWellFormed(std::string_view line)
 std::string formatHiScoreLine(const HiScoreEntry& e, char timeSeparator)
 {
     return fixedNumber(e.score, 6) + " " + fixedNumber(e.seconds, 6) + " " + dateText(e.end) + " "
-        + timeText(e.end, timeSeparator) + " " + fnPadRight(e.player, 30) + " " + fnPadRight(e.number, 15) + " "
+        + timeText(e.end, timeSeparator) + " " + padRight(e.player, 30) + " " + padRight(e.number, 15) + " "
         + (e.won ? "Won " : "Lost") + " x";
 }
 
 std::string emptyHiScoreLine() { return normalHiScoreLine(""); }
 
-std::string normalHiScoreLine(std::string_view line) { return fnPadRight(line, HiScoreBodyWidth) + " x"; }
+std::string normalHiScoreLine(std::string_view line) { return padRight(line, HiScoreBodyWidth) + " x"; }
 
 bool hiScoreLineEmpty(std::string_view line)
 {
-    return fnTrimRight(fieldOf(line, HiScoreScoreColumn)).empty();
+    return trimRight(fieldOf(line, HiScoreScoreColumn)).empty();
 }
 
 } // namespace kst

@@ -26,13 +26,13 @@ bool isVersionSection(std::string_view name)
 
 void addToCounter(SessionStore& store, Field counter)
 {
-    const long now = numberOr(store.fnStoreGet(counter), 0);
-    store.fnStoreSet(counter, zeroPadded(std::clamp(now + 1, 0l, SessionCounterLimit), SessionCounterDigits));
+    const long now = numberOr(store.text(counter), 0);
+    store.setText(counter, zeroPadded(std::clamp(now + 1, 0l, SessionCounterLimit), SessionCounterDigits));
 }
 
 bool isCurrent(const SessionStore& store, int gameId, std::string_view player)
 {
-    return player == store.fnStoreGet(Fld::UserDefault) && gameId == numberOr(store.fnStoreGet(Fld::GameId), -1);
+    return player == store.text(Fld::UserDefault) && gameId == numberOr(store.text(Fld::GameId), -1);
 }
 
 // The log's lines for a change, or nothing when the file cannot be read (then it is kept as it
@@ -53,7 +53,7 @@ std::optional<std::vector<std::string>> logLines(StatsFiles& files)
 
 std::string gameSection(int gameId) { return zeroPadded(gameId, 4); }
 
-bool fnCreateStatFile(const std::string& path, MessageBoxes& boxes)
+bool createStatFile(const std::string& path, MessageBoxes& boxes)
 {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
@@ -81,16 +81,16 @@ std::string logDamage(const std::vector<std::string>& lines)
     return {};
 }
 
-void fnRecordResult(StatsFiles& files, SessionStore& store, int gameId, const std::string& player, bool won,
+void recordResult(StatsFiles& files, SessionStore& store, int gameId, const std::string& player, bool won,
                     int score)
 {
     const std::string path = files.statPath();
-    if (!fnCreateStatFile(path, files.messages()))
+    if (!createStatFile(path, files.messages()))
         return;
     if (const std::string damage = statFileDamage(path); !damage.empty())
         files.reportDamage(path, damage);
     const std::string section = gameSection(gameId);
-    StatRecord r = parseStatRecord(fnSectionReadValue(path, section, player, EmptyStatRecord).value).record;
+    StatRecord r = parseStatRecord(sectionReadValue(path, section, player, EmptyStatRecord).value).record;
     if (won) {
         ++r.won;
         ++r.currentWon;
@@ -105,10 +105,10 @@ void fnRecordResult(StatsFiles& files, SessionStore& store, int gameId, const st
     r.longestWon = std::max(r.longestWon, r.currentWon);
     r.longestLost = std::max(r.longestLost, r.currentLost);
     r.totalScore += score;
-    fnSectionWriteValue(path, section, player, formatStatRecord(r), files.messages());
+    sectionWriteValue(path, section, player, formatStatRecord(r), files.messages());
 }
 
-void fnLogGame(StatsFiles& files, const LogEntry& entry)
+void logGame(StatsFiles& files, const LogEntry& entry)
 {
     const std::string path = files.logPath();
     const LinesRead read = loadLines(path);
@@ -125,21 +125,21 @@ void fnLogGame(StatsFiles& files, const LogEntry& entry)
     saveLines(path, lines, files.messages());
 }
 
-PlayerStatistics fnReadStatistics(StatsFiles& files, const SessionStore& store, int gameId,
+PlayerStatistics readStatistics(StatsFiles& files, const SessionStore& store, int gameId,
                                   const std::string& player, bool createFile)
 {
     const std::string path = files.statPath();
     if (createFile)
-        fnCreateStatFile(path, files.messages());
+        createStatFile(path, files.messages());
     PlayerStatistics stats;
-    const ValueRead value = fnSectionReadValue(path, gameSection(gameId), player, EmptyStatRecord);
+    const ValueRead value = sectionReadValue(path, gameSection(gameId), player, EmptyStatRecord);
     const StatRecordRead read = parseStatRecord(value.value);
     if (read.damaged)
         files.reportDamage(path, "the record of " + player + " in section [" + gameSection(gameId) + "] cannot be read");
     stats.record = read.record;
     if (isCurrent(store, gameId, player)) {
-        stats.sessionWon = numberOr(store.fnStoreGet(Fld::SessionWon), 0);
-        stats.sessionLost = numberOr(store.fnStoreGet(Fld::SessionLost), 0);
+        stats.sessionWon = numberOr(store.text(Fld::SessionWon), 0);
+        stats.sessionLost = numberOr(store.text(Fld::SessionLost), 0);
     }
     return stats;
 }
@@ -167,7 +167,7 @@ PlayerRecords readPlayerRecords(StatsFiles& files, const std::string& player)
         }
         if (counted || !line.starts_with(key) || records.bySection.count(section))
             continue;
-        const StatRecordRead parsed = parseStatRecord(fnTrimRight(std::string_view(line).substr(key.size())));
+        const StatRecordRead parsed = parseStatRecord(trimRight(std::string_view(line).substr(key.size())));
         records.damaged = records.damaged || parsed.damaged;
         records.bySection.emplace(section, parsed.record);
     }
@@ -176,7 +176,7 @@ PlayerRecords readPlayerRecords(StatsFiles& files, const std::string& player)
     return records;
 }
 
-bool fnClearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::string_view player)
+bool clearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::string_view player)
 {
     BusyPointer busy(files.pointer());
     const std::string path = files.statPath();
@@ -190,21 +190,21 @@ bool fnClearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::
         if (!made.ok)
             files.messages().information(made.message);
         ok = made.ok;
-    } else if (fnCreateStatFile(path, files.messages())) {
+    } else if (createStatFile(path, files.messages())) {
         if (allPlayers) {
             std::vector<std::string> keys;
-            for (const std::string& line : fnSectionReadLines(path, gameSection(gameId)))
+            for (const std::string& line : sectionReadLines(path, gameSection(gameId)))
                 if (const std::size_t eq = line.find('='); eq != std::string::npos)
                     keys.push_back(line.substr(0, eq));
             if (!keys.empty())
-                ok = fnSectionReplace(path, gameSection(gameId), keys,
+                ok = sectionReplace(path, gameSection(gameId), keys,
                                       std::vector<std::string>(keys.size(), empty), files.messages());
         } else if (allGames) {
-            for (const std::string& section : fnSectionNames(path))
+            for (const std::string& section : sectionNames(path))
                 if (!isVersionSection(section))
-                    ok = fnSectionWriteValue(path, section, player, empty, files.messages()) && ok;
+                    ok = sectionWriteValue(path, section, player, empty, files.messages()) && ok;
         } else {
-            ok = fnSectionWriteValue(path, gameSection(gameId), player, empty, files.messages());
+            ok = sectionWriteValue(path, gameSection(gameId), player, empty, files.messages());
         }
     } else {
         ok = false;
@@ -217,22 +217,22 @@ bool fnClearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::
         ok = saveLines(files.logPath(), *lines, files.messages()) && ok;
     }
 
-    if (allGames || allPlayers || gameId == numberOr(store.fnStoreGet(Fld::GameId), -1))
+    if (allGames || allPlayers || gameId == numberOr(store.text(Fld::GameId), -1))
         store.resetSessionCounters();
     return ok;
 }
 
-bool fnRenamePlayerData(StatsFiles& files, std::string_view oldName, std::string_view newName)
+bool renamePlayerData(StatsFiles& files, std::string_view oldName, std::string_view newName)
 {
-    const std::string from = fnTrimRight(oldName), to = fnTrimRight(newName);
-    const std::string from30 = fnPadRight(from, 30), to30 = fnPadRight(to, 30);
+    const std::string from = trimRight(oldName), to = trimRight(newName);
+    const std::string from30 = padRight(from, 30), to30 = padRight(to, 30);
     // The player field of a hi-score line, counted in the file line after "01-01=".
     constexpr int scoresPlayerColumn = 39;
     bool ok = true;
     std::error_code ec;
     const auto rename = [&](const std::string& path, int column, const std::string& a, const std::string& b) {
         if (std::filesystem::exists(path, ec))
-            ok = fnFileReplaceField(path, column, a, b, files.messages(), files.pointer()) && ok;
+            ok = replaceFileField(path, column, a, b, files.messages(), files.pointer()) && ok;
     };
     rename(files.statPath(), 1, from + "=", to + "=");
     rename(files.logPath(), LogPlayerColumn.first, from30, to30);

@@ -21,7 +21,7 @@ inline constexpr int AllGames = -1;
 inline constexpr std::string_view AllPlayers = "";
 
 // Creates the file with its version header when it does not exist; false when it is still missing.
-bool fnCreateStatFile(const std::string& path, MessageBoxes& boxes);
+bool createStatFile(const std::string& path, MessageBoxes& boxes);
 
 // What is wrong with STAT.DAT (empty when nothing is): sections twice, entries without "=",
 // records of the wrong width or with characters that are not digits.
@@ -30,10 +30,10 @@ std::string statFileDamage(const std::string& path);
 std::string logDamage(const std::vector<std::string>& lines);
 
 // The result of a game into the player's record of the game, and the session counters.
-void fnRecordResult(StatsFiles& files, SessionStore& store, int gameId, const std::string& player, bool won,
+void recordResult(StatsFiles& files, SessionStore& store, int gameId, const std::string& player, bool won,
                     int score);
 // Adds the game's line at the end of the log.
-void fnLogGame(StatsFiles& files, const LogEntry& entry);
+void logGame(StatsFiles& files, const LogEntry& entry);
 
 struct PlayerStatistics {
     StatRecord record;
@@ -43,7 +43,7 @@ struct PlayerStatistics {
 
 // The player's record of the game (zeros when there is none), with the session counters when the
 // player and the game are the current ones. createFile first makes STAT.DAT when missing.
-PlayerStatistics fnReadStatistics(StatsFiles& files, const SessionStore& store, int gameId,
+PlayerStatistics readStatistics(StatsFiles& files, const SessionStore& store, int gameId,
                                   const std::string& player, bool createFile = false);
 
 // Every record of the player, read in one pass over STAT.DAT for a table of all games.
@@ -57,10 +57,10 @@ PlayerRecords readPlayerRecords(StatsFiles& files, const std::string& player);
 
 // Empties the records and removes the log lines of one game or AllGames, for one player or
 // AllPlayers. False when a file could not be rewritten (the player was told).
-bool fnClearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::string_view player);
+bool clearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::string_view player);
 
 // Moves the player's records, log lines and hi-score entries to the new name.
-bool fnRenamePlayerData(StatsFiles& files, std::string_view oldName, std::string_view newName);
+bool renamePlayerData(StatsFiles& files, std::string_view oldName, std::string_view newName);
 
 // The section of a game: its GameId with four digits.
 std::string gameSection(int gameId);

@@ -24,12 +24,12 @@ void StatsRecorder::record(const GameResult& result)
         m_refusedPlayer = result.player;
         return;
     }
-    fnLogGame(m_files, LogEntry{result.end, result.seconds, result.gameId, result.gameName, result.player, result.won,
+    logGame(m_files, LogEntry{result.end, result.seconds, result.gameId, result.gameName, result.player, result.won,
                                 result.scoreMode, result.score, result.number});
-    fnRecordResult(m_files, m_store, result.gameId, result.player, result.won, result.score);
+    recordResult(m_files, m_store, result.gameId, result.player, result.won, result.score);
     const HiScoreEntry entry{result.score, result.seconds, result.end, result.player, result.number, result.won};
-    const int rank = fnEnterHiScore(m_files, m_catalogue, result.gameId, result.scoreMode, entry);
-    if (rank >= 0 && m_store.fnStoreGet(Fld::ConfirmEnterHiScores) != "N" && m_newHiScore)
+    const int rank = enterHiScore(m_files, m_catalogue, result.gameId, result.scoreMode, entry);
+    if (rank >= 0 && m_store.text(Fld::ConfirmEnterHiScores) != "N" && m_newHiScore)
         m_newHiScore(result.gameId, rank, newHiScoreCaption(result.gameName));
 }
 

@@ -66,7 +66,7 @@ std::vector<int> chartedPlayers(const std::vector<long long>& values, int shown)
     return std::vector<int>(order.rbegin(), order.rend() - std::ptrdiff_t(from));
 }
 
-PieChoice fnPieChoice(int a)
+PieChoice pieChoice(int a)
 {
     const int larger = a < 0 || a >= 50 ? a : 100 - a;
     PieChoice choice;

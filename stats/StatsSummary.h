@@ -34,6 +34,6 @@ struct PieChoice {
     int share = 0;        // the larger share times ten, in steps of 25 from 500 to 1000; 0: the no-values picture
     bool swapped = false; // red and lime (and their rims) exchanged: the won share is the larger
 };
-PieChoice fnPieChoice(int lostPerCentOrNone);
+PieChoice pieChoice(int lostPerCentOrNone);
 
 } // namespace kst

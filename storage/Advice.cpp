@@ -6,7 +6,7 @@
 
 namespace kst {
 
-void fnAdvice(ProfileFile& cfg, MessageBoxes& boxes, Application& app, std::string_view text,
+void showAdvice(ProfileFile& cfg, MessageBoxes& boxes, Application& app, std::string_view text,
               std::string_view messageKey, int picturePage)
 {
     constexpr std::string_view section = "Show_Messages";

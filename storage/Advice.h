@@ -12,7 +12,7 @@ class ProfileFile;
 
 // Shows the advisory dialog with the text and the picture page unless the key is switched off;
 // a ticked box switches it off. The main window is repainted once the dialog has closed.
-void fnAdvice(ProfileFile& cfg, MessageBoxes& boxes, Application& app, std::string_view text,
+void showAdvice(ProfileFile& cfg, MessageBoxes& boxes, Application& app, std::string_view text,
               std::string_view messageKey, int picturePage);
 
 } // namespace kst

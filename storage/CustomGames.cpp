@@ -21,7 +21,7 @@ struct Record {
 // Exactly the field's width of digits, else nothing.
 int fixedNumber(std::string_view field, int width, int otherwise)
 {
-    if (field.size() != std::size_t(width) || !fnAllDigits(field))
+    if (field.size() != std::size_t(width) || !allDigits(field))
         return otherwise;
     return std::stoi(std::string(field));
 }
@@ -55,9 +55,9 @@ RecordsRead readAll(const std::string& path)
             continue;
         }
         seen[std::size_t(r.code - kFirstCustomCode)] = true;
-        r.name = fnPadRight(columns(head, 5, kCustomNameWidth), kCustomNameWidth);
+        r.name = padRight(columns(head, 5, kCustomNameWidth), kCustomNameWidth);
         r.baseCode = fixedNumber(columns(head, 55, 4), 4, -1);
-        r.overrides = fnPadRight(first + 1 < lines.size() ? columns(lines[first + 1], 1, kCustomOverridesWidth) : "",
+        r.overrides = padRight(first + 1 < lines.size() ? columns(lines[first + 1], 1, kCustomOverridesWidth) : "",
                                  kCustomOverridesWidth);
         read.records.push_back(std::move(r));
         read.firstLines.push_back(first);
@@ -111,7 +111,7 @@ std::string fileName(const std::string& path)
 
 std::string foldedGameName(std::string_view text)
 {
-    std::string out = fnTrimRight(text);
+    std::string out = trimRight(text);
     for (char& c : out)
         c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
     return out;
@@ -122,7 +122,7 @@ bool sameGameName(std::string_view a, std::string_view b)
     return foldedGameName(a) == foldedGameName(b);
 }
 
-CustomGameList fnCustomGames(const std::string& path)
+CustomGameList customGames(const std::string& path)
 {
     CustomGameList list;
     bool found = false;
@@ -144,12 +144,12 @@ CustomGameList fnCustomGames(const std::string& path)
     return list;
 }
 
-int fnFreeCustomCode(const std::string& path)
+int freeCustomCode(const std::string& path)
 {
     return freeCode(readRecords(path));
 }
 
-CustomGameBase fnCustomGameBase(const std::string& path, int code)
+CustomGameBase customGameBase(const std::string& path, int code)
 {
     for (const Record& r : readRecords(path)) {
         if (r.code == code)
@@ -158,7 +158,7 @@ CustomGameBase fnCustomGameBase(const std::string& path, int code)
     return {};
 }
 
-int fnCustomGameCode(const std::string& path, std::string_view name)
+int customGameCode(const std::string& path, std::string_view name)
 {
     int code = -1;
     for (const Record& r : readRecords(path)) {
@@ -168,11 +168,11 @@ int fnCustomGameCode(const std::string& path, std::string_view name)
     return code;
 }
 
-std::string fnCustomGameName(const std::string& path, int code)
+std::string customGameName(const std::string& path, int code)
 {
     for (const Record& r : readRecords(path)) {
         if (r.code == code)
-            return fnTrimRight(r.name);
+            return trimRight(r.name);
     }
     return {};
 }
@@ -196,8 +196,8 @@ CustomGameWrite addCustomGameRecord(const std::string& path, std::string_view na
     // A last record cut short is made whole first, so that the new one starts where readers look.
     while ((lines.size() - 1) % kCustomRecordLines != 0)
         lines.emplace_back();
-    lines.push_back(zeroPadded(code, 4) + fnPadRight(name, kCustomNameWidth) + zeroPadded(baseGameId, 4));
-    lines.push_back(fnPadRight(overrides, kCustomOverridesWidth));
+    lines.push_back(zeroPadded(code, 4) + padRight(name, kCustomNameWidth) + zeroPadded(baseGameId, 4));
+    lines.push_back(padRight(overrides, kCustomOverridesWidth));
     lines.insert(lines.end(), kCustomRecordLines - 2, std::string());
     const ReplaceResult saved = replaceFileSafely(path, joinedLines(lines));
     if (!saved.ok)

@@ -35,10 +35,10 @@ struct CustomGameList {
 };
 
 // Every record, the four lists sorted together by name (case-blind; equal names in file order).
-CustomGameList fnCustomGames(const std::string& path);
+CustomGameList customGames(const std::string& path);
 
 // The first code from 8000 up that no record uses; 10000 when all are taken.
-int fnFreeCustomCode(const std::string& path);
+int freeCustomCode(const std::string& path);
 
 struct CustomGameBase {
     bool found = false;
@@ -46,13 +46,13 @@ struct CustomGameBase {
     std::string overrides; // 7 characters, blank-padded; empty when there is no such record
 };
 
-CustomGameBase fnCustomGameBase(const std::string& path, int code);
+CustomGameBase customGameBase(const std::string& path, int code);
 
 // The code of the last record of that name; -1 when none.
-int fnCustomGameCode(const std::string& path, std::string_view name);
+int customGameCode(const std::string& path, std::string_view name);
 
 // The record's name without trailing blanks; empty when none.
-std::string fnCustomGameName(const std::string& path, int code);
+std::string customGameName(const std::string& path, int code);
 
 // What adding or removing a record did.
 struct CustomGameWrite {

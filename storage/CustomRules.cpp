@@ -80,7 +80,7 @@ std::string customizationText(const Customization& values)
     // Held to what three characters can show: a field of stars would read as no number at all.
     const int cards = std::clamp(values.cardsPerClick, 0, MostDeals);
     const int deals = std::clamp(values.deals, -99, MostDeals);
-    return fnFormatNumber(cards, 3, 0) + fnFormatNumber(deals, 3, 0) + char('0' + int(values.tableauFill));
+    return formatNumber(cards, 3, 0) + formatNumber(deals, 3, 0) + char('0' + int(values.tableauFill));
 }
 
 namespace {
@@ -124,7 +124,7 @@ CustomComparison compareWithBase(const GameCatalogue& catalogue, int customGameI
 
 std::string customGameNameProblem(const GameCatalogue& catalogue, std::string_view name)
 {
-    const std::string trimmed = fnTrimLeft(fnTrimRight(name));
+    const std::string trimmed = trimLeft(trimRight(name));
     if (trimmed.size() < 3)
         return "Please enter at least 3 characters.";
     if (trimmed.size() > std::size_t(kCustomNameWidth))

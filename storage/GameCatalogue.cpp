@@ -26,7 +26,7 @@ std::string inQuotes(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-// The file line (1-based) of each line that fnExtractSection gives for the header.
+// The file line (1-based) of each line that extractSection gives for the header.
 std::vector<std::size_t> sectionLineNumbers(const std::vector<std::string>& lines, std::string_view header)
 {
     std::vector<std::size_t> numbers;
@@ -75,7 +75,7 @@ SignedRead readInt16(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || !fnAllDigits(text))
+    if (text.empty() || !allDigits(text))
         return {};
     long long magnitude = 0;
     for (const char c : text) {
@@ -92,8 +92,8 @@ SignedRead readInt16(std::string_view text)
 // Blanks around, digits inside.
 std::optional<int> readPlainNumber(std::string_view text)
 {
-    const std::string trimmed = fnTrimLeft(fnTrimRight(text));
-    if (trimmed.empty() || trimmed.size() > 6 || !fnAllDigits(trimmed))
+    const std::string trimmed = trimLeft(trimRight(text));
+    if (trimmed.empty() || trimmed.size() > 6 || !allDigits(trimmed))
         return std::nullopt;
     return std::stoi(trimmed);
 }
@@ -147,7 +147,7 @@ CatalogueResult GameCatalogue::load(const std::string& path)
     }
 
     std::vector<CatalogueGame> games;
-    const std::vector<std::string> listLines = fnExtractSection(file.lines, kGameList);
+    const std::vector<std::string> listLines = extractSection(file.lines, kGameList);
     const std::vector<std::size_t> listNumbers = sectionLineNumbers(file.lines, kGameList);
     for (std::size_t i = 0; i < listLines.size(); ++i) {
         if (isBlank(listLines[i]))
@@ -163,13 +163,13 @@ CatalogueResult GameCatalogue::load(const std::string& path)
         const std::optional<int> id = readPlainNumber(line.substr(4, 3));
         if (!id)
             return failAt(listNumbers[i], "game id is not a number: " + inQuotes(line.substr(4, 3)));
-        games.push_back({*category, *id, fnTrimRight(line.size() > 10 ? line.substr(10, 50) : ""),
+        games.push_back({*category, *id, trimRight(line.size() > 10 ? line.substr(10, 50) : ""),
                          line.size() >= 9 && line[8] == '1', line.size() >= 10 && line[9] == '1'});
     }
 
     std::vector<Column> columns(games.size(), Column{});
     const std::size_t needed = games.empty() ? 4 : kFirstColumn + kColumnWidth * (games.size() - 1) + kFieldWidth;
-    const std::vector<std::string> matrixLines = fnExtractSection(file.lines, kMatrix);
+    const std::vector<std::string> matrixLines = extractSection(file.lines, kMatrix);
     const std::vector<std::size_t> matrixNumbers = sectionLineNumbers(file.lines, kMatrix);
     int expected = 1;
     for (std::size_t i = 0; i < matrixLines.size(); ++i) {
@@ -189,7 +189,7 @@ CatalogueResult GameCatalogue::load(const std::string& path)
         if (line.size() < needed)
             return failAt(at, "line is too short for " + std::to_string(games.size()) + " games");
         for (std::size_t c = 0; c < games.size(); ++c) {
-            const std::string value = fnTrimRight(characterShift(line.substr(kFirstColumn + kColumnWidth * c, kFieldWidth)));
+            const std::string value = trimRight(characterShift(line.substr(kFirstColumn + kColumnWidth * c, kFieldWidth)));
             const SignedRead read = readInt16(value);
             const std::string game = "value of game " + std::to_string(games[c].gameId);
             if (read.error == NumberError::NotNumber)
@@ -204,7 +204,7 @@ CatalogueResult GameCatalogue::load(const std::string& path)
     // The browser's lists only fill folders: a line that holds no id is passed over.
     std::array<std::vector<int>, 3> lists;
     for (std::size_t l = 0; l < kListHeaders.size(); ++l) {
-        for (const std::string& stored : fnExtractSection(file.lines, kListHeaders[l])) {
+        for (const std::string& stored : extractSection(file.lines, kListHeaders[l])) {
             if (const std::optional<int> id = readPlainNumber(characterShift(stored)))
                 lists[l].push_back(*id);
         }
@@ -232,7 +232,7 @@ std::string GameCatalogue::gameName(int gameId) const
     if (const int column = columnOf(gameId); column >= 0)
         return m_games[std::size_t(column)].name;
     if (gameId >= kFirstCustomCode)
-        return fnCustomGameName(m_customGamesPath, gameId);
+        return customGameName(m_customGamesPath, gameId);
     return {};
 }
 
@@ -248,14 +248,14 @@ int GameCatalogue::gameIdByName(std::string_view name) const
         if (sameGameName(game.name, name))
             return game.gameId;
     }
-    return fnCustomGameCode(m_customGamesPath, name);
+    return customGameCode(m_customGamesPath, name);
 }
 
 int GameCatalogue::gameCategory(int gameId) const
 {
     if (const int column = columnOf(gameId); column >= 0)
         return m_games[std::size_t(column)].category;
-    if (gameId >= kFirstCustomCode && fnCustomGameBase(m_customGamesPath, gameId).found)
+    if (gameId >= kFirstCustomCode && customGameBase(m_customGamesPath, gameId).found)
         return kCustomizedCategory;
     return -1;
 }
@@ -264,7 +264,7 @@ int GameCatalogue::baseGameId(int gameId) const
 {
     if (gameId < kFirstCustomCode)
         return gameId;
-    const CustomGameBase record = fnCustomGameBase(m_customGamesPath, gameId);
+    const CustomGameBase record = customGameBase(m_customGamesPath, gameId);
     return record.found ? record.baseGameId : -1;
 }
 
@@ -273,7 +273,7 @@ const GameCatalogue::Column* GameCatalogue::columnFor(int gameId, std::string* c
 {
     int base = gameId;
     if (gameId >= kFirstCustomCode) {
-        const CustomGameBase record = fnCustomGameBase(m_customGamesPath, gameId);
+        const CustomGameBase record = customGameBase(m_customGamesPath, gameId);
         if (!record.found) {
             message = "Customized game " + std::to_string(gameId) + " is not in GAM_CUST.DAT";
             return nullptr;

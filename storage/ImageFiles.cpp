@@ -14,7 +14,7 @@ std::unique_ptr<Bitmap> loadPicture(Graphics& graphics, MessageBoxes& messages, 
                                     std::string_view name)
 {
     const std::string path = imageFilePath(programDir, name);
-    if (!fnRequireImageFile(messages, path))
+    if (!requireImageFile(messages, path))
         return nullptr;
     std::unique_ptr<Bitmap> picture = graphics.loadImageFile(path);
     if (!picture)
@@ -55,7 +55,7 @@ std::string imageFilePath(std::string_view programDir, std::string_view name)
     return findFile(programDir, name);
 }
 
-bool fnLoadImageFile(Graphics& graphics, MessageBoxes& messages, std::string_view programDir, Bitmap& target,
+bool loadImageFile(Graphics& graphics, MessageBoxes& messages, std::string_view programDir, Bitmap& target,
                      std::string_view name)
 {
     const std::unique_ptr<Bitmap> picture = loadPicture(graphics, messages, programDir, name);

@@ -18,7 +18,7 @@ std::string imageFilePath(std::string_view programDir, std::string_view name);
 
 // Loads the picture into target, which takes its size. A missing or unreadable file shows the
 // missing-images error and leaves target as it was; false then.
-bool fnLoadImageFile(Graphics& graphics, MessageBoxes& messages, std::string_view programDir, Bitmap& target,
+bool loadImageFile(Graphics& graphics, MessageBoxes& messages, std::string_view programDir, Bitmap& target,
                      std::string_view name);
 
 // Loads the picture and copies it to canvas at (0, 0) at its own size.

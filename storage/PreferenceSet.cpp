@@ -164,7 +164,7 @@ int speedDelay(int position)
 
 int winningTime(std::string_view text)
 {
-    const long seconds = numberOr(fnTrimRight(fnTrimLeft(text)), -1);
+    const long seconds = numberOr(trimRight(trimLeft(text)), -1);
     if (seconds < 0)
         return DefaultWinningTime;
     if (seconds == 0)
@@ -211,24 +211,24 @@ PreferenceSet readPreferenceSet(const SessionStore& store, const ProfileFile& co
         if (k.field == NoField)
             set[k.which] = config.readText(Preference, k.key, yesNo(k.configDefault)) == "Y";
         else
-            set[k.which] = store.fnStoreGet(k.field) == "Y";
+            set[k.which] = store.text(k.field) == "Y";
     }
-    set[Switch::CardsShadowed] = store.fnStoreGet(Fld::Cards_Shadowed) != "N";
+    set[Switch::CardsShadowed] = store.text(Fld::Cards_Shadowed) != "N";
     for (std::size_t i = 0; i < soundEventChoices.size(); ++i)
-        set.sounds[i] = store.fnStoreGet(soundEventChoices[i].field) != "N";
-    set.cursor = int(numberOr(store.fnStoreGet(Fld::Cursor), 0));
-    set.undoLevels = int(std::clamp(numberOr(store.fnStoreGet(Fld::Undo_Enabled), 0), 0L, 2L));
-    set.cardSet = int(numberOr(store.fnStoreGet(Fld::Card), 1));
-    const std::string size = store.fnStoreGet(Fld::Card_Size);
+        set.sounds[i] = store.text(soundEventChoices[i].field) != "N";
+    set.cursor = int(numberOr(store.text(Fld::Cursor), 0));
+    set.undoLevels = int(std::clamp(numberOr(store.text(Fld::Undo_Enabled), 0), 0L, 2L));
+    set.cardSet = int(numberOr(store.text(Fld::Card), 1));
+    const std::string size = store.text(Fld::Card_Size);
     set.cardSize = size.empty() ? 'B' : size.front();
-    set.backCard = int(numberOr(store.fnStoreGet(Fld::Back_Card), 1));
-    set.background.bmp = store.fnStoreGet(Fld::Background_bmp);
-    set.background.useDefault = store.fnStoreGet(Fld::Background_def) == "Y";
-    set.background.fixedColour = numberOr(store.fnStoreGet(Fld::Background_Fixed_Col), 0);
-    set.background.customColour = numberOr(store.fnStoreGet(Fld::Background_Col), 0);
-    if (store.fnStoreGet(Fld::Customized_Background) == "Y")
+    set.backCard = int(numberOr(store.text(Fld::Back_Card), 1));
+    set.background.bmp = store.text(Fld::Background_bmp);
+    set.background.useDefault = store.text(Fld::Background_def) == "Y";
+    set.background.fixedColour = numberOr(store.text(Fld::Background_Fixed_Col), 0);
+    set.background.customColour = numberOr(store.text(Fld::Background_Col), 0);
+    if (store.text(Fld::Customized_Background) == "Y")
         set.background.customizedPath = config.readText(Preference, "Customized_Background", "");
-    set.speed = int(numberOr(store.fnStoreGet(Fld::Speed_Move_Card), speedDelay(3)));
+    set.speed = int(numberOr(store.text(Fld::Speed_Move_Card), speedDelay(3)));
     const std::string animation = config.readText(Preference, "Winning_Animations", winningAnimations.front());
     if (std::find(winningAnimations.begin(), winningAnimations.end(), animation) != winningAnimations.end())
         set.winningAnimation = animation;
@@ -244,7 +244,7 @@ bool writePreferenceSet(const PreferenceSet& set, ProfileFile& config, SessionSt
             return false;
         }
         if (entry.field != NoField)
-            store.fnStoreSet(entry.field, entry.sessionValue.empty() ? entry.value : entry.sessionValue);
+            store.setText(entry.field, entry.sessionValue.empty() ? entry.value : entry.sessionValue);
     }
     return true;
 }
@@ -256,30 +256,30 @@ int backForSize(char cardSize, int back)
 
 TableLook currentLook(const SessionStore& store)
 {
-    return {store.fnStoreGet(Fld::Card),
-            store.fnStoreGet(Fld::Card_Size),
-            store.fnStoreGet(Fld::Back_Card),
-            store.fnStoreGet(Fld::Background_def),
-            store.fnStoreGet(Fld::Background_Col),
-            store.fnStoreGet(Fld::Background_bmp),
-            store.fnStoreGet(Fld::Background_Fixed_Col),
-            store.fnStoreGet(Fld::Fade_Background),
-            store.fnStoreGet(Fld::Customized_Background),
-            store.fnStoreGet(Fld::Piles_TT)};
+    return {store.text(Fld::Card),
+            store.text(Fld::Card_Size),
+            store.text(Fld::Back_Card),
+            store.text(Fld::Background_def),
+            store.text(Fld::Background_Col),
+            store.text(Fld::Background_bmp),
+            store.text(Fld::Background_Fixed_Col),
+            store.text(Fld::Fade_Background),
+            store.text(Fld::Customized_Background),
+            store.text(Fld::Piles_TT)};
 }
 
 void restoreLook(const TableLook& look, SessionStore& store)
 {
-    store.fnStoreSet(Fld::Card, look.card);
-    store.fnStoreSet(Fld::Card_Size, look.cardSize);
-    store.fnStoreSet(Fld::Back_Card, look.backCard);
-    store.fnStoreSet(Fld::Background_def, look.backgroundDef);
-    store.fnStoreSet(Fld::Background_Col, look.backgroundCol);
-    store.fnStoreSet(Fld::Background_bmp, look.backgroundBmp);
-    store.fnStoreSet(Fld::Background_Fixed_Col, look.backgroundFixedCol);
-    store.fnStoreSet(Fld::Fade_Background, look.fadeBackground);
-    store.fnStoreSet(Fld::Customized_Background, look.customizedBackground);
-    store.fnStoreSet(Fld::Piles_TT, look.irregularPiles);
+    store.setText(Fld::Card, look.card);
+    store.setText(Fld::Card_Size, look.cardSize);
+    store.setText(Fld::Back_Card, look.backCard);
+    store.setText(Fld::Background_def, look.backgroundDef);
+    store.setText(Fld::Background_Col, look.backgroundCol);
+    store.setText(Fld::Background_bmp, look.backgroundBmp);
+    store.setText(Fld::Background_Fixed_Col, look.backgroundFixedCol);
+    store.setText(Fld::Fade_Background, look.fadeBackground);
+    store.setText(Fld::Customized_Background, look.customizedBackground);
+    store.setText(Fld::Piles_TT, look.irregularPiles);
 }
 
 void applyLook(const PreferenceSet& set, SessionStore& store)

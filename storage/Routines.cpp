@@ -28,17 +28,17 @@ constexpr std::string_view kReinstallAdvice =
 
 } // namespace
 
-void fnInfoBox(MessageBoxes& messages, std::string_view text)
+void infoBox(MessageBoxes& messages, std::string_view text)
 {
     messages.information(text);
 }
 
-bool fnAskBox(MessageBoxes& messages, std::string_view text)
+bool askBox(MessageBoxes& messages, std::string_view text)
 {
     return messages.warningYesNo(text);
 }
 
-bool fnRequireFile(MessageBoxes& messages, Application& app, std::string_view path)
+bool requireFile(MessageBoxes& messages, Application& app, std::string_view path)
 {
     if (fileExists(path))
         return true;
@@ -47,7 +47,7 @@ bool fnRequireFile(MessageBoxes& messages, Application& app, std::string_view pa
     return false;
 }
 
-bool fnRequireImageFile(MessageBoxes& messages, std::string_view path)
+bool requireImageFile(MessageBoxes& messages, std::string_view path)
 {
     if (fileExists(path))
         return true;
@@ -69,20 +69,20 @@ std::string pathForMessage(std::string_view path)
     return utf8ToCp1252(path).value_or(std::string(path));
 }
 
-bool fnDirectoryExists(std::string_view path)
+bool directoryExists(std::string_view path)
 {
     std::error_code ec;
     return fs::is_directory(fs::path(std::string(path)), ec);
 }
 
-long fnColourCount(int bitsTimesPlanes)
+long colourCount(int bitsTimesPlanes)
 {
     if (bitsTimesPlanes > 24)
         return 999999999;
     return 1L << std::max(bitsTimesPlanes, 0);
 }
 
-void fnDelay(Clock& clock, EventPump& events, int ms)
+void delay(Clock& clock, EventPump& events, int ms)
 {
     if (ms <= 0)
         return;
@@ -92,7 +92,7 @@ void fnDelay(Clock& clock, EventPump& events, int ms)
         events.processPendingEvents(int(wait - elapsed));
 }
 
-void fnDelayNoMessages(Clock& clock, int ms)
+void delayWithoutEvents(Clock& clock, int ms)
 {
     if (ms <= 0)
         return;

@@ -13,18 +13,18 @@ namespace kst {
 // ---- messages --------------------------------------------------------------------------------
 
 // Modal information box with OK.
-void fnInfoBox(MessageBoxes& messages, std::string_view text);
+void infoBox(MessageBoxes& messages, std::string_view text);
 // Modal warning box with Yes and No; true only for Yes.
-bool fnAskBox(MessageBoxes& messages, std::string_view text);
+bool askBox(MessageBoxes& messages, std::string_view text);
 
 // ---- files -----------------------------------------------------------------------------------
 
 // True when the file exists. Otherwise shows the missing-file error and ends the program
 // (app.terminate(1)), then returns false.
-bool fnRequireFile(MessageBoxes& messages, Application& app, std::string_view path);
+bool requireFile(MessageBoxes& messages, Application& app, std::string_view path);
 // True when the picture file exists. Otherwise shows the missing-images error and returns false;
 // the program goes on.
-bool fnRequireImageFile(MessageBoxes& messages, std::string_view path);
+bool requireImageFile(MessageBoxes& messages, std::string_view path);
 // The missing-images error alone, also for a picture file that is there but cannot be read.
 void showMissingImageFile(MessageBoxes& messages, std::string_view path);
 
@@ -32,20 +32,20 @@ void showMissingImageFile(MessageBoxes& messages, std::string_view path);
 // characters that code page lacks.
 std::string pathForMessage(std::string_view path);
 
-bool fnDirectoryExists(std::string_view path);
+bool directoryExists(std::string_view path);
 
 // ---- display ---------------------------------------------------------------------------------
 
 // Colours of a display with the given bits per pixel times planes: 2 to that power, or
 // 999999999 above 24 bits.
-long fnColourCount(int bitsTimesPlanes);
+long colourCount(int bitsTimesPlanes);
 
 // ---- waiting ---------------------------------------------------------------------------------
 
 // Waits on the tick counter until ms have passed, letting the window system handle its pending
 // messages on every turn (so the window repaints and the input filters run meanwhile).
-void fnDelay(Clock& clock, EventPump& events, int ms);
+void delay(Clock& clock, EventPump& events, int ms);
 // The same wait without handling any message.
-void fnDelayNoMessages(Clock& clock, int ms);
+void delayWithoutEvents(Clock& clock, int ms);
 
 } // namespace kst

@@ -66,11 +66,11 @@ void upgrade(std::vector<std::string>& lines, SavedGameFile& file, std::string_v
 std::vector<std::string> savedGameLines(const SavedGameFile& f)
 {
     std::vector<std::string> lines;
-    lines.push_back("[S-" + std::string(SavedGameVersion) + "]" + zeroPadded(f.gameId, 4) + fnPadRight(f.backgroundBmp, 30)
-                    + zeroPadded(numberOr(f.backgroundCol), 15) + fnPadRight(f.backgroundDef, 4) + f.cardSize
-                    + fnPadRight(f.card, 9) + zeroPadded(numberOr(f.backCard), 4) + zeroPadded(f.seconds, 6)
-                    + fnPadRight(f.scoringSystem, 2) + zeroPadded(f.score, 6) + zeroPadded(f.dealCounter, 6));
-    std::string second = fnPadRight(f.player, 50) + fnPadRight(f.number, 15) + ' ';
+    lines.push_back("[S-" + std::string(SavedGameVersion) + "]" + zeroPadded(f.gameId, 4) + padRight(f.backgroundBmp, 30)
+                    + zeroPadded(numberOr(f.backgroundCol), 15) + padRight(f.backgroundDef, 4) + f.cardSize
+                    + padRight(f.card, 9) + zeroPadded(numberOr(f.backCard), 4) + zeroPadded(f.seconds, 6)
+                    + padRight(f.scoringSystem, 2) + zeroPadded(f.score, 6) + zeroPadded(f.dealCounter, 6));
+    std::string second = padRight(f.player, 50) + padRight(f.number, 15) + ' ';
     for (const int base : f.baseRanks)
         second += zeroPadded(base, 2);
     lines.push_back(second);
@@ -90,7 +90,7 @@ bool readSavedGame(std::vector<std::string> lines, SavedGameFile& f, std::string
 {
     f = SavedGameFile{};
     const std::string_view header = lines.empty() ? std::string_view{} : std::string_view(lines[0]);
-    if (!header.starts_with("[S-") || header.size() < 13 || !fnAllDigits(GameIdColumn.of(header))) {
+    if (!header.starts_with("[S-") || header.size() < 13 || !allDigits(GameIdColumn.of(header))) {
         error = "its first line is not the heading of a saved game.";
         return false;
     }
@@ -130,19 +130,19 @@ bool readSavedGame(std::vector<std::string> lines, SavedGameFile& f, std::string
         return false;
     }
     f.gameId = int(numberOr(GameIdColumn.of(header), -1));
-    f.backgroundBmp = fnTrimRight(BmpColumn.of(header));
-    f.backgroundCol = fnTrimRight(ColColumn.of(header));
-    f.backgroundDef = fnTrimRight(DefColumn.of(header));
+    f.backgroundBmp = trimRight(BmpColumn.of(header));
+    f.backgroundCol = trimRight(ColColumn.of(header));
+    f.backgroundDef = trimRight(DefColumn.of(header));
     f.cardSize = SizeColumn.of(header).empty() ? 'B' : SizeColumn.of(header)[0];
-    f.card = fnTrimRight(CardColumn.of(header));
-    f.backCard = fnTrimRight(BackColumn.of(header));
+    f.card = trimRight(CardColumn.of(header));
+    f.backCard = trimRight(BackColumn.of(header));
     f.seconds = numberOr(SecondsColumn.of(header), 0);
     f.scoringSystem = std::string(ScoringColumn.of(header));
     f.score = numberOr(ScoreColumn.of(header), 0);
     f.dealCounter = numberOr(DealColumn.of(header), 1);
     const std::string_view second = lines[1];
-    f.player = fnTrimRight(PlayerColumn.of(second));
-    f.number = fnTrimRight(NumberColumn.of(second));
+    f.player = trimRight(PlayerColumn.of(second));
+    f.number = trimRight(NumberColumn.of(second));
     const std::string_view bases = BaseRanksColumn.of(second);
     for (std::size_t i = 0; i < f.baseRanks.size(); ++i)
         f.baseRanks[i] = int(numberOr(bases.substr(std::min(bases.size(), i * 2), 2), 0));

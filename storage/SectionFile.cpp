@@ -361,7 +361,7 @@ ReplaceResult replaceFileSafely(const std::string& path, std::string_view conten
     const FileOps& fileOps = ops ? *ops : realFileOps();
     // The temporary file lies beside the file so that the rename never crosses file systems.
     const fs::path parent = fs::path(path).parent_path();
-    const std::optional<std::string> temp = fnTempFileName(parent.empty() ? "." : parent.string(), "rpl");
+    const std::optional<std::string> temp = tempFileName(parent.empty() ? "." : parent.string(), "rpl");
     if (!temp)
         return {false, "Error creating temp file."};
 
@@ -386,7 +386,7 @@ ReplaceResult replaceFileSafely(const std::string& path, std::string_view conten
 
 // ---- readers ------------------------------------------------------------------------------------
 
-std::optional<std::string> fnTempFileName(const std::string& directory, std::string_view prefix)
+std::optional<std::string> tempFileName(const std::string& directory, std::string_view prefix)
 {
     std::error_code ec;
     const fs::path dir = directory.empty() ? fs::temp_directory_path(ec) : fs::path(directory);
@@ -410,7 +410,7 @@ std::optional<std::string> fnTempFileName(const std::string& directory, std::str
     return std::nullopt;
 }
 
-std::optional<std::uint64_t> fnSectionFind(const std::string& path, std::string_view headerText)
+std::optional<std::uint64_t> sectionFind(const std::string& path, std::string_view headerText)
 {
     const OpenedFile in = openExisting(path, "rb");
     if (!in.file)
@@ -418,7 +418,7 @@ std::optional<std::uint64_t> fnSectionFind(const std::string& path, std::string_
     return findHeader(in.file.get(), headerText);
 }
 
-ValueRead fnSectionReadValue(const std::string& path, std::string_view section, std::string_view key,
+ValueRead sectionReadValue(const std::string& path, std::string_view section, std::string_view key,
                              std::string_view defaultValue)
 {
     ValueRead result{false, std::string(defaultValue)};
@@ -438,7 +438,7 @@ ValueRead fnSectionReadValue(const std::string& path, std::string_view section, 
     return result;
 }
 
-KeysRead fnSectionReadKeys(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+KeysRead sectionReadKeys(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                            const std::vector<std::string>& defaults)
 {
     KeysRead result;
@@ -474,7 +474,7 @@ KeysRead fnSectionReadKeys(const std::string& path, std::string_view section, co
     return result;
 }
 
-std::vector<std::string> fnSectionReadLines(const std::string& path, std::string_view section)
+std::vector<std::string> sectionReadLines(const std::string& path, std::string_view section)
 {
     std::vector<std::string> lines;
     const OpenedFile in = openExisting(path, "rb");
@@ -497,7 +497,7 @@ std::vector<std::string> fnSectionReadLines(const std::string& path, std::string
     return lines;
 }
 
-std::vector<std::string> fnSectionNames(const std::string& path)
+std::vector<std::string> sectionNames(const std::string& path)
 {
     std::vector<std::string> names;
     const OpenedFile in = openExisting(path, "rb");
@@ -514,7 +514,7 @@ std::vector<std::string> fnSectionNames(const std::string& path)
 
 // ---- writers ------------------------------------------------------------------------------------
 
-bool fnSectionWriteValue(const std::string& path, std::string_view section, std::string_view key,
+bool sectionWriteValue(const std::string& path, std::string_view section, std::string_view key,
                          std::string_view value, MessageBoxes& boxes, const FileOps* ops)
 {
     std::vector<std::string> lines;
@@ -524,7 +524,7 @@ bool fnSectionWriteValue(const std::string& path, std::string_view section, std:
             return false;
         const std::optional<SectionSpan> span = findSection(io.file.get(), section);
         if (!span)
-            return fnSectionAppend(path, section, {std::string(key)}, {std::string(value)}, boxes, ops);
+            return sectionAppend(path, section, {std::string(key)}, {std::string(value)}, boxes, ops);
 
         bool replaced = false;
         for (const BodyLine& line : bodyLines(span->raw)) {
@@ -565,7 +565,7 @@ bool fnSectionWriteValue(const std::string& path, std::string_view section, std:
     return replaceBody(path, section, lines, boxes, ops);
 }
 
-bool fnSectionReplace(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+bool sectionReplace(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                       const std::vector<std::string>& values, MessageBoxes& boxes, const FileOps* ops)
 {
     std::vector<std::string> lines;
@@ -574,7 +574,7 @@ bool fnSectionReplace(const std::string& path, std::string_view section, const s
     return replaceBody(path, section, lines, boxes, ops);
 }
 
-bool fnSectionOverwrite(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+bool sectionOverwrite(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                         const std::vector<std::string>& values, MessageBoxes& boxes, const FileOps* ops)
 {
     std::vector<std::string> lines;
@@ -584,7 +584,7 @@ bool fnSectionOverwrite(const std::string& path, std::string_view section, const
             return false;
         const std::optional<SectionSpan> span = findSection(io.file.get(), section);
         if (!span)
-            return fnSectionAppend(path, section, keys, values, boxes, ops);
+            return sectionAppend(path, section, keys, values, boxes, ops);
 
         const std::vector<BodyLine> old = bodyLines(span->raw);
         // A body cut off by the next header ends with LF; one that runs to the end of the file
@@ -618,7 +618,7 @@ bool fnSectionOverwrite(const std::string& path, std::string_view section, const
     return replaceBody(path, section, lines, boxes, ops);
 }
 
-bool fnSectionAppend(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+bool sectionAppend(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                      const std::vector<std::string>& values, MessageBoxes& boxes, const FileOps* ops)
 {
     // The file is written anew with the section at its end rather than appended to: a process
@@ -648,7 +648,7 @@ bool fnSectionAppend(const std::string& path, std::string_view section, const st
     return result.ok;
 }
 
-bool fnFileReplaceField(const std::string& path, int column, std::string_view oldText, std::string_view newText,
+bool replaceFileField(const std::string& path, int column, std::string_view oldText, std::string_view newText,
                         MessageBoxes& boxes, PointerShapes& pointer, const FileOps* ops)
 {
     std::error_code ec;
@@ -675,7 +675,7 @@ bool fnFileReplaceField(const std::string& path, int column, std::string_view ol
     return result.ok;
 }
 
-bool fnFileCreateEmpty(const std::string& path)
+bool createEmptyFile(const std::string& path)
 {
     return FilePtr(std::fopen(path.c_str(), "wbx")) != nullptr;
 }

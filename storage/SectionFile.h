@@ -46,10 +46,10 @@ ReplaceResult replaceFileSafely(const std::string& path, std::string_view conten
 
 // Creates a new, empty, uniquely named file whose name begins with prefix, in directory (the
 // system's temporary folder when directory is empty); its path, or nothing when none could be made.
-std::optional<std::string> fnTempFileName(const std::string& directory, std::string_view prefix);
+std::optional<std::string> tempFileName(const std::string& directory, std::string_view prefix);
 
 // Byte offset of the first line that is exactly headerText ("[0001]").
-std::optional<std::uint64_t> fnSectionFind(const std::string& path, std::string_view headerText);
+std::optional<std::uint64_t> sectionFind(const std::string& path, std::string_view headerText);
 
 struct ValueRead {
     bool found = false;
@@ -57,7 +57,7 @@ struct ValueRead {
 };
 
 // The value of the section's entry for key, trailing blanks removed.
-ValueRead fnSectionReadValue(const std::string& path, std::string_view section, std::string_view key,
+ValueRead sectionReadValue(const std::string& path, std::string_view section, std::string_view key,
                              std::string_view defaultValue);
 
 struct KeysRead {
@@ -66,46 +66,46 @@ struct KeysRead {
 };
 
 // Values of several keys of one section at once; a missing default counts as empty.
-KeysRead fnSectionReadKeys(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+KeysRead sectionReadKeys(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                            const std::vector<std::string>& defaults);
 
 // The non-empty lines of the section, in file order, without the header.
-std::vector<std::string> fnSectionReadLines(const std::string& path, std::string_view section);
+std::vector<std::string> sectionReadLines(const std::string& path, std::string_view section);
 
 // For every line that begins with "[", the line without its first and last character.
-std::vector<std::string> fnSectionNames(const std::string& path);
+std::vector<std::string> sectionNames(const std::string& path);
 
 // ---- writers: the file must exist; failures are shown and give false ---------------------------
 // Where keys and values are given as two lists, a missing value counts as empty.
 
 // Overwrites an existing value of the same length in place; otherwise rewrites the section with
 // the entry (added at its end when new), or appends the section when it is missing.
-bool fnSectionWriteValue(const std::string& path, std::string_view section, std::string_view key,
+bool sectionWriteValue(const std::string& path, std::string_view section, std::string_view key,
                          std::string_view value, MessageBoxes& boxes, const FileOps* ops = nullptr);
 
 // Replaces the body of an existing section by the pairs, followed by one empty line.
 // False, with the file unchanged, when the section is missing.
-bool fnSectionReplace(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+bool sectionReplace(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                       const std::vector<std::string>& values, MessageBoxes& boxes, const FileOps* ops = nullptr);
 
 // Writes the pairs as the first lines of the section's body, in place when every line replaced has
 // the new line's length (else the section is rewritten with them and its remaining lines);
 // appends the section when it is missing.
-bool fnSectionOverwrite(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+bool sectionOverwrite(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                         const std::vector<std::string>& values, MessageBoxes& boxes, const FileOps* ops = nullptr);
 
 // Adds an empty line, the header and the pairs at the end of the file (through the safe replace).
-bool fnSectionAppend(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
+bool sectionAppend(const std::string& path, std::string_view section, const std::vector<std::string>& keys,
                      const std::vector<std::string>& values, MessageBoxes& boxes, const FileOps* ops = nullptr);
 
 // Rewrites the file with oldText replaced by newText in every line that holds oldText at the
 // 1-based column; every line ends with CR LF afterwards. False, doing nothing, when the file is
 // missing. Pass "name=" as oldText at column 1 to match a whole key.
-bool fnFileReplaceField(const std::string& path, int column, std::string_view oldText, std::string_view newText,
+bool replaceFileField(const std::string& path, int column, std::string_view oldText, std::string_view newText,
                         MessageBoxes& boxes, PointerShapes& pointer, const FileOps* ops = nullptr);
 
 // Creates an empty file when none exists; true when it created one.
-bool fnFileCreateEmpty(const std::string& path);
+bool createEmptyFile(const std::string& path);
 
 // ---- line-list files (game log, customized games, saved games) --------------------------------
 

@@ -32,8 +32,8 @@ SessionStore::SessionStore()
 
 SessionStore::SessionStore(std::string_view programDir) : SessionStore()
 {
-    fnStoreSet(Fld::CfgFile, "DATA\\CFG.DAT");
-    fnStoreSet(Fld::ProgramDir, programDirText(programDir));
+    setText(Fld::CfgFile, "DATA\\CFG.DAT");
+    setText(Fld::ProgramDir, programDirText(programDir));
 }
 
 bool SessionStore::isInside(int position, int length)
@@ -41,7 +41,7 @@ bool SessionStore::isInside(int position, int length)
     return position >= 1 && length >= 0 && position <= Size && length <= Size - position + 1;
 }
 
-void SessionStore::fnStoreSet(int position, int length, std::string_view value)
+void SessionStore::setText(int position, int length, std::string_view value)
 {
     assert(isInside(position, length));
     if (!isInside(position, length))
@@ -54,7 +54,7 @@ void SessionStore::fnStoreSet(int position, int length, std::string_view value)
     std::fill(field + std::ptrdiff_t(kept), field + std::ptrdiff_t(width), ' ');
 }
 
-std::string SessionStore::fnStoreGet(int position, int length) const
+std::string SessionStore::text(int position, int length) const
 {
     assert(isInside(position, length));
     if (!isInside(position, length))
@@ -66,8 +66,8 @@ std::string SessionStore::fnStoreGet(int position, int length) const
 
 void SessionStore::resetSessionCounters()
 {
-    fnStoreSet(Fld::SessionWon, "0000");
-    fnStoreSet(Fld::SessionLost, "0000");
+    setText(Fld::SessionWon, "0000");
+    setText(Fld::SessionLost, "0000");
 }
 
 bool SessionStore::fits(Field field, std::string_view value)

@@ -192,12 +192,12 @@ public:
 
     // Strips the value's leading blanks, pads it with blanks or cuts it to the width, and writes
     // it into the field. A field outside 1..999 is refused (and asserted).
-    void fnStoreSet(int position, int length, std::string_view value);
+    void setText(int position, int length, std::string_view value);
     // The field's text without its trailing blanks; empty for a field outside 1..999.
-    std::string fnStoreGet(int position, int length) const;
+    std::string text(int position, int length) const;
 
-    void fnStoreSet(Field field, std::string_view value) { fnStoreSet(field.position, field.length, value); }
-    std::string fnStoreGet(Field field) const { return fnStoreGet(field.position, field.length); }
+    void setText(Field field, std::string_view value) { setText(field.position, field.length, value); }
+    std::string text(Field field) const { return text(field.position, field.length); }
 
     // SessionWon and SessionLost back to "0000", always together.
     void resetSessionCounters();

@@ -99,7 +99,7 @@ template <typename Config>
 void readTexts(const Config& config, SessionStore& store, std::span<const TextKey> keys)
 {
     for (const TextKey& k : keys)
-        store.fnStoreSet(k.field, config.readText(Preference, k.key, k.defaultValue));
+        store.setText(k.field, config.readText(Preference, k.key, k.defaultValue));
 }
 
 bool fileExists(const std::string& path)
@@ -119,49 +119,49 @@ template <typename Config>
 WindowPreferences loadPreferences(const Config& config, SessionStore& store, bool paletteDisplay)
 {
     WindowPreferences window;
-    store.fnStoreSet(Fld::Show_ToolTips, config.readText(Preference, "Show_ToolTips", "Y"));
+    store.setText(Fld::Show_ToolTips, config.readText(Preference, "Show_ToolTips", "Y"));
     window.toolbarLarge = config.readText(Preference, "ToolBar_Large", "N") == "Y";
     window.toolbarFlat = config.readText(Preference, "ToolBar_Flat", "Y") == "Y";
 
-    store.fnStoreSet(Fld::Back_Card, zeroPadded(config.readNumber(Preference, "Back_Card", 11), 3));
-    store.fnStoreSet(Fld::Card, zeroPadded(config.readNumber(Preference, "Card", paletteDisplay ? 3 : 1), 3));
+    store.setText(Fld::Back_Card, zeroPadded(config.readNumber(Preference, "Back_Card", 11), 3));
+    store.setText(Fld::Card, zeroPadded(config.readNumber(Preference, "Card", paletteDisplay ? 3 : 1), 3));
     // A new player's cards fit the window.
-    store.fnStoreSet(Fld::Card_Size, config.readText(Preference, "Card_Size", std::string(1, FitCardSize)));
-    const std::string size = store.fnStoreGet(Fld::Card_Size);
+    store.setText(Fld::Card_Size, config.readText(Preference, "Card_Size", std::string(1, FitCardSize)));
+    const std::string size = store.text(Fld::Card_Size);
     if (size != "B" && size != std::string(1, FitCardSize))
-        store.fnStoreSet(Fld::Back_Card, "006"); // the one back the smaller cards come with
-    store.fnStoreSet(Fld::Background_bmp, config.readText(Preference, "Background_bmp", ""));
-    store.fnStoreSet(Fld::Background_Fixed_Col,
+        store.setText(Fld::Back_Card, "006"); // the one back the smaller cards come with
+    store.setText(Fld::Background_bmp, config.readText(Preference, "Background_bmp", ""));
+    store.setText(Fld::Background_Fixed_Col,
                      std::to_string(config.readNumber(Preference, "Background_Fixed_Col", 32768)));
-    store.fnStoreSet(Fld::Background_Col,
+    store.setText(Fld::Background_Col,
                      std::to_string(config.readNumber(Preference, "Background_Col", ButtonFaceColour)));
-    store.fnStoreSet(Fld::Background_def, config.readText(Preference, "Background_def", "N"));
-    store.fnStoreSet(Fld::Fade_Background, config.readText(Preference, "Fade_Background", "Y"));
-    store.fnStoreSet(Fld::Customized_Background,
+    store.setText(Fld::Background_def, config.readText(Preference, "Background_def", "N"));
+    store.setText(Fld::Fade_Background, config.readText(Preference, "Fade_Background", "Y"));
+    store.setText(Fld::Customized_Background,
                      config.readText(Preference, "Customized_Background", "").empty() ? "N" : "Y");
-    store.fnStoreSet(Fld::GameId, zeroPadded(config.readNumber(Preference, "Game", 1), 4));
-    store.fnStoreSet(Fld::Game_name, config.readText(Preference, "Game_name", "Freecell"));
+    store.setText(Fld::GameId, zeroPadded(config.readNumber(Preference, "Game", 1), 4));
+    store.setText(Fld::Game_name, config.readText(Preference, "Game_name", "Freecell"));
     readTexts(config, store, displayKeys);
-    store.fnStoreSet(Fld::Cards_Shadowed,
-                     config.readText(Preference, "Cards_Shadowed", store.fnStoreGet(Fld::Cards_Animate)));
+    store.setText(Fld::Cards_Shadowed,
+                     config.readText(Preference, "Cards_Shadowed", store.text(Fld::Cards_Animate)));
     readTexts(config, store, behaviourKeys);
-    store.fnStoreSet(Fld::Language, std::to_string(config.readNumber(Preference, "Language", 20000)));
+    store.setText(Fld::Language, std::to_string(config.readNumber(Preference, "Language", 20000)));
     // Two characters hold the delay; anything longer would be cut to its first digits.
-    store.fnStoreSet(Fld::Speed_Move_Card,
+    store.setText(Fld::Speed_Move_Card,
                      std::to_string(std::clamp(config.readNumber(Preference, "Speed_Move_Card", 10), 0L, 99L)));
     readTexts(config, store, sessionKeys);
-    store.fnStoreSet(Fld::Cursor, std::to_string(config.readNumber(Preference, "Cursor", 10)));
+    store.setText(Fld::Cursor, std::to_string(config.readNumber(Preference, "Cursor", 10)));
     window.autoPlay = config.readText(Preference, "AutoPlay", "Y") == "Y";
     window.solver = config.readText(Preference, "Solver", "Y") == "Y";
     window.winnableDealsOnly = config.readText(Preference, "Winnable_Deals_Only", "N") == "Y";
 
-    store.fnStoreSet(Fld::ScoringSystem, "01");
-    if (numberOr(store.fnStoreGet(Fld::Back_Card)) == 0)
-        store.fnStoreSet(Fld::Back_Card, "001");
-    if (numberOr(store.fnStoreGet(Fld::Background_Col)) == 0)
-        store.fnStoreSet(Fld::Background_Col, std::to_string(ButtonFaceColour));
-    if (store.fnStoreGet(Fld::Background_bmp).empty())
-        store.fnStoreSet(Fld::Background_bmp, "0");
+    store.setText(Fld::ScoringSystem, "01");
+    if (numberOr(store.text(Fld::Back_Card)) == 0)
+        store.setText(Fld::Back_Card, "001");
+    if (numberOr(store.text(Fld::Background_Col)) == 0)
+        store.setText(Fld::Background_Col, std::to_string(ButtonFaceColour));
+    if (store.text(Fld::Background_bmp).empty())
+        store.setText(Fld::Background_bmp, "0");
     store.resetSessionCounters();
     return window;
 }
@@ -172,14 +172,14 @@ WindowPreferences readPreferences(ProfileFile& config, SessionStore& store, cons
 {
     const bool paletteDisplay = ports.displayColourBits <= PaletteDisplayBits;
     if (paletteDisplay)
-        fnAdvice(config, ports.messages, ports.app, LowColourAdvice, "Screen_Under_256_Colors", 0);
+        showAdvice(config, ports.messages, ports.app, LowColourAdvice, "Screen_Under_256_Colors", 0);
     const WindowPreferences window = loadPreferences(config, store, paletteDisplay);
-    if (store.fnStoreGet(Fld::UserDefault).empty()) {
+    if (store.text(Fld::UserDefault).empty()) {
         config.writeText(Preference, "UserDefault", FirstPlayer);
         config.writeText("Users", "User001", FirstPlayer);
         config.writeText("Users", "User002", "Player 2");
         config.writeText("Users", "User003", "Player 3");
-        store.fnStoreSet(Fld::UserDefault, FirstPlayer);
+        store.setText(Fld::UserDefault, FirstPlayer);
     }
     return window;
 }
@@ -191,11 +191,11 @@ void preferenceDefaults(SessionStore& store)
 
 void checkSavedGame(const GameCatalogue& catalogue, SessionStore& store)
 {
-    const long gameId = numberOr(store.fnStoreGet(Fld::GameId), -1);
+    const long gameId = numberOr(store.text(Fld::GameId), -1);
     if (gameId < 0 || !catalogue.gameName(int(gameId)).empty())
         return;
-    store.fnStoreSet(Fld::GameId, "-001");
-    store.fnStoreSet(Fld::Game_name, "");
+    store.setText(Fld::GameId, "-001");
+    store.setText(Fld::Game_name, "");
 }
 
 void tidyProgramFolder(const ProgramFiles& files)
@@ -228,7 +228,7 @@ void firstActivation(const ProgramFiles& files, ProfileFile& config, MessageBoxe
     const std::string scores = files.dataFile("STAT_SCR.DAT");
     if (!fileExists(scores))
         return;
-    if (fnSectionReadValue(scores, "Version", "Version", "0000").value < "0300") {
+    if (sectionReadValue(scores, "Version", "Version", "0000").value < "0300") {
         const LinesRead old = loadLines(scores);
         if (!old.unreadable) {
             std::vector<std::string> lines = {"[Version]", "Version=0300", ""};

@@ -9,19 +9,19 @@ namespace kst {
 
 // ---- blanks, padding, pieces -----------------------------------------------------------------
 
-std::string fnTrimRight(std::string_view text)
+std::string trimRight(std::string_view text)
 {
     const std::size_t last = text.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-std::string fnTrimLeft(std::string_view text)
+std::string trimLeft(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-std::string fnPadRight(std::string_view text, int width)
+std::string padRight(std::string_view text, int width)
 {
     const std::size_t w = std::size_t(std::max(width, 0));
     std::string out(text.substr(0, w));
@@ -29,18 +29,18 @@ std::string fnPadRight(std::string_view text, int width)
     return out;
 }
 
-std::string fnRight(std::string_view text, int n)
+std::string rightPart(std::string_view text, int n)
 {
     const std::size_t count = std::min(std::size_t(std::max(n, 0)), text.size());
     return std::string(text.substr(text.size() - count));
 }
 
-std::string fnRepeat(char c, int n)
+std::string repeated(char c, int n)
 {
     return std::string(std::size_t(std::max(n, 0)), c);
 }
 
-std::string fnSplice(std::string_view text, int position, int n, std::string_view insert)
+std::string splicedText(std::string_view text, int position, int n, std::string_view insert)
 {
     const std::size_t start = std::size_t(std::max(position, 1) - 1);
     std::string out(text);
@@ -53,7 +53,7 @@ std::string fnSplice(std::string_view text, int position, int n, std::string_vie
 
 // ---- numbers ---------------------------------------------------------------------------------
 
-std::string fnFormatNumber(double number, int width, int decimals, std::string_view decimalSeparator)
+std::string formatNumber(double number, int width, int decimals, std::string_view decimalSeparator)
 {
     width = std::max(width, 0);
     decimals = std::max(decimals, 0);
@@ -83,7 +83,7 @@ std::string fnFormatNumber(double number, int width, int decimals, std::string_v
     return (negative ? "-" : "") + std::string(std::size_t(width) - length, '0') + digits;
 }
 
-std::string fnSecondsToText(long seconds, int hourDigits, std::string_view timeSeparator)
+std::string secondsToText(long seconds, int hourDigits, std::string_view timeSeparator)
 {
     const long s = std::max(seconds, 0L);
     const auto twoDigits = [](long v) { return std::string{char('0' + v / 10), char('0' + v % 10)}; };
@@ -108,7 +108,7 @@ std::vector<std::string_view> splitWords(std::string_view line)
     return out;
 }
 
-bool fnAllDigits(std::string_view text)
+bool allDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -161,7 +161,7 @@ long long maximum(long long a, long long b)
 
 // ---- data-file texts -------------------------------------------------------------------------
 
-std::vector<std::string> fnExtractSection(const std::vector<std::string>& lines, std::string_view header)
+std::vector<std::string> extractSection(const std::vector<std::string>& lines, std::string_view header)
 {
     std::vector<std::string> out;
     bool inside = false;
@@ -186,7 +186,7 @@ std::string characterShift(std::string_view text)
     return out;
 }
 
-std::string fnPlaceholders(std::string_view text)
+std::string placeholders(std::string_view text)
 {
     static constexpr std::string_view title = "Kestrane 2000";
     std::string out(text);

@@ -37,7 +37,7 @@ std::string lowerCase(std::string text)
 
 std::string programDir(const AppearanceContext& context)
 {
-    return context.store.fnStoreGet(Fld::ProgramDir);
+    return context.store.text(Fld::ProgramDir);
 }
 
 std::string imagesFolder(const AppearanceContext& context)
@@ -58,7 +58,7 @@ std::string cardDrawingFile(const AppearanceContext& context, int set)
 
 int cardSetOf(const AppearanceContext& context)
 {
-    return int(numberOr(context.store.fnStoreGet(Fld::Card), assets::firstCardSet));
+    return int(numberOr(context.store.text(Fld::Card), assets::firstCardSet));
 }
 
 struct Faces {
@@ -120,8 +120,8 @@ std::unique_ptr<Bitmap> customizedBackground(AppearanceContext& context)
     }
     // Gone, or not a picture: said once, and the default background from now on.
     context.messages.information("Customized background image not found: " + stored);
-    context.store.fnStoreSet(Fld::Customized_Background, "N");
-    context.store.fnStoreSet(Fld::Background_def, "Y");
+    context.store.setText(Fld::Customized_Background, "N");
+    context.store.setText(Fld::Background_def, "Y");
     context.config.writeText(PreferenceSection, "Customized_Background", "");
     context.config.writeText(PreferenceSection, "Background_Def", "Y");
     return nullptr;
@@ -138,10 +138,10 @@ Colour colourFromPreference(long stored)
 
 void paintColour(AppearanceContext& context, Bitmap& buffer, const BackgroundRequest& request)
 {
-    const long fixed = numberOr(context.store.fnStoreGet(Fld::Background_Fixed_Col), 0);
-    const long chosen = fixed > 0 ? fixed : numberOr(context.store.fnStoreGet(Fld::Background_Col), 0);
+    const long fixed = numberOr(context.store.text(Fld::Background_Fixed_Col), 0);
+    const long chosen = fixed > 0 ? fixed : numberOr(context.store.text(Fld::Background_Col), 0);
     const Colour colour = colourFromPreference(chosen);
-    if (context.store.fnStoreGet(Fld::Fade_Background) == "Y" && richDisplay(context.graphics)) {
+    if (context.store.text(Fld::Fade_Background) == "Y" && richDisplay(context.graphics)) {
         const int fadeHeight = std::clamp(request.fadeHeight, 0, buffer.height());
         fillAll(buffer, rgb(0, 0, 0));
         if (fadeHeight > 0)
@@ -155,7 +155,7 @@ void paintColour(AppearanceContext& context, Bitmap& buffer, const BackgroundReq
 
 char cardSizeLetter(const SessionStore& store)
 {
-    const std::string letter = store.fnStoreGet(Fld::Card_Size);
+    const std::string letter = store.text(Fld::Card_Size);
     return letter == "M" || letter == "L" || letter == std::string(1, FitCardSize) ? letter[0] : 'B';
 }
 
@@ -333,7 +333,7 @@ bool loadCardPictures(AppearanceContext& context, CardPictures& pictures, bool f
             faces = Faces{}; // damaged pictures: no faces rather than a mixture of sizes
     }
     if (complete)
-        context.store.fnStoreSet(Fld::Card, assets::threeDigits(set));
+        context.store.setText(Fld::Card, assets::threeDigits(set));
     // The drawn faces bring their joker along.
     if (std::unique_ptr<Bitmap> joker = fromLibrary ? context.resources.bitmap(assets::jokerName(letter)) : nullptr) {
         faces.corners[CardPictures::JokerIndex] = cornersOf(*joker, {0, 0, joker->width(), joker->height()});
@@ -365,13 +365,13 @@ bool loadCardPictures(AppearanceContext& context, CardPictures& pictures, bool f
 
 bool loadCardBack(AppearanceContext& context, CardPictures& pictures)
 {
-    const int number = int(numberOr(context.store.fnStoreGet(Fld::Back_Card), assets::everySizeBack));
+    const int number = int(numberOr(context.store.text(Fld::Back_Card), assets::everySizeBack));
     const CardSize size = pictures.m_size;
     // The folder holds backs at the three fixed sizes; any other size is the big back scaled.
     CardArt* art = context.graphics.cardArt();
     const bool fileSize = size == cardSizeFor(pictures.m_sizeLetter, {}) && pictures.m_sizeLetter != FitCardSize;
     auto back = context.graphics.createBitmap(0, 0);
-    if (fnLoadImageFile(context.graphics, context.messages, programDir(context), *back,
+    if (loadImageFile(context.graphics, context.messages, programDir(context), *back,
                         assets::cardBackName(fileSize || !art ? pictures.m_sizeLetter : 'B', number))) {
         if (!fileSize && art && (back->width() != size.width || back->height() != size.height))
             if (std::unique_ptr<Bitmap> scaled = art->scaled(*back, {size.width, size.height}))
@@ -405,14 +405,14 @@ void paintBackground(AppearanceContext& context, Bitmap& buffer, const Backgroun
         if (!tile(context.graphics, context.messages, dir, buffer, assets::demoBackgroundName, buffer.width(),
                   buffer.height()))
             paintDefault();
-    } else if (store.fnStoreGet(Fld::Background_def) == "Y") {
+    } else if (store.text(Fld::Background_def) == "Y") {
         paintDefault();
-    } else if (store.fnStoreGet(Fld::Customized_Background) == "Y") {
+    } else if (store.text(Fld::Customized_Background) == "Y") {
         if (const std::unique_ptr<Bitmap> picture = customizedBackground(context))
             tile(buffer, *picture, buffer.width(), buffer.height());
         else
             paintDefault();
-    } else if (const long number = numberOr(store.fnStoreGet(Fld::Background_bmp), 0); number > 0) {
+    } else if (const long number = numberOr(store.text(Fld::Background_bmp), 0); number > 0) {
         const std::string name = assets::backgroundName(int(number));
         if (number <= LastTiledBackground) {
             if (!tile(context.graphics, context.messages, dir, buffer, name, buffer.width(), buffer.height()))
@@ -446,7 +446,7 @@ std::vector<std::string> backgroundCandidates(AppearanceContext& context)
     std::vector<std::string> numbers;
     for (const std::string& name : names) {
         const std::string number = name.substr(1, 3);
-        if (!fnAllDigits(number) || number.size() != 3 || (rich ? name <= split : name > split))
+        if (!allDigits(number) || number.size() != 3 || (rich ? name <= split : name > split))
             continue;
         numbers.push_back(number);
     }
@@ -456,21 +456,21 @@ std::vector<std::string> backgroundCandidates(AppearanceContext& context)
 void chooseRandomBackground(AppearanceContext& context)
 {
     SessionStore& store = context.store;
-    store.fnStoreSet(Fld::Background_def, "N");
-    store.fnStoreSet(Fld::Background_bmp, "0");
-    store.fnStoreSet(Fld::Background_Fixed_Col, "0");
-    store.fnStoreSet(Fld::Customized_Background, "N");
+    store.setText(Fld::Background_def, "N");
+    store.setText(Fld::Background_bmp, "0");
+    store.setText(Fld::Background_Fixed_Col, "0");
+    store.setText(Fld::Customized_Background, "N");
 
     const std::vector<std::string> pictures = backgroundCandidates(context);
-    const bool colours = !richDisplay(context.graphics) || store.fnStoreGet(Fld::Fade_Background) == "Y";
+    const bool colours = !richDisplay(context.graphics) || store.text(Fld::Fade_Background) == "Y";
     const std::size_t choices = pictures.size() + (colours ? randomColours.size() : 0);
     if (choices == 0)
         return;
     const std::size_t pick = context.random.below(std::uint32_t(choices));
     if (pick < pictures.size())
-        store.fnStoreSet(Fld::Background_bmp, pictures[pick]);
+        store.setText(Fld::Background_bmp, pictures[pick]);
     else
-        store.fnStoreSet(Fld::Background_Col,
+        store.setText(Fld::Background_Col,
                          std::to_string(toStoredColour(randomColours[pick - pictures.size()])));
 }
 
@@ -481,26 +481,26 @@ AppearanceChange randomAppearance(AppearanceContext& context, CardPictures& pict
 {
     SessionStore& store = context.store;
     AppearanceChange change;
-    if (store.fnStoreGet(Fld::Random_Background) == "Y")
+    if (store.text(Fld::Random_Background) == "Y")
         chooseRandomBackground(context);
 
-    const bool bigCards = store.fnStoreGet(Fld::Card_Size) == "B";
-    if (store.fnStoreGet(Fld::Random_Card) == "Y" && bigCards) {
-        const std::string before = store.fnStoreGet(Fld::Card);
+    const bool bigCards = store.text(Fld::Card_Size) == "B";
+    if (store.text(Fld::Random_Card) == "Y" && bigCards) {
+        const std::string before = store.text(Fld::Card);
         const int set = assets::firstCardSet
             + int(context.random.below(std::uint32_t(assets::lastCardSet - assets::firstCardSet + 1)));
-        store.fnStoreSet(Fld::Card, assets::threeDigits(set));
-        if (store.fnStoreGet(Fld::Card) != before) {
+        store.setText(Fld::Card, assets::threeDigits(set));
+        if (store.text(Fld::Card) != before) {
             loadCardPictures(context, pictures, true);
             change.cardSetChanged = true;
         }
     }
-    if (store.fnStoreGet(Fld::Random_Deck) == "Y" && bigCards) {
+    if (store.text(Fld::Random_Deck) == "Y" && bigCards) {
         const std::size_t backs = findFiles(imagesFolder(context), "db*.bmp").size();
         if (backs > 0) {
-            const std::string before = store.fnStoreGet(Fld::Back_Card);
-            store.fnStoreSet(Fld::Back_Card, assets::threeDigits(1 + int(context.random.below(std::uint32_t(backs)))));
-            if (store.fnStoreGet(Fld::Back_Card) != before) {
+            const std::string before = store.text(Fld::Back_Card);
+            store.setText(Fld::Back_Card, assets::threeDigits(1 + int(context.random.below(std::uint32_t(backs)))));
+            if (store.text(Fld::Back_Card) != before) {
                 loadCardBack(context, pictures);
                 change.backChanged = true;
             }

@@ -20,11 +20,11 @@ std::vector<CounterMark> countCards(const Game& game, CounterWatch watch, bool i
     };
 
     if (watch != CounterWatch::TableauOnly) {
-        markEach(game.pile(Mazzo), [](int, int) { return false; });
+        markEach(game.pile(StockPile), [](int, int) { return false; });
         if (rules[Rule::StockToWaste] == 1) {
             const bool fedByStock = rules[Rule::StockClickPlace] == 1;
-            const int top = cardCount(game.pile(Mazzo_Vis)) - 1;
-            markEach(game.pile(Mazzo_Vis), [&](int position, int) { return fedByStock || position == top; });
+            const int top = cardCount(game.pile(WastePile)) - 1;
+            markEach(game.pile(WastePile), [&](int position, int) { return fedByStock || position == top; });
         }
     }
     if (watch != CounterWatch::StockOnly) {
@@ -32,12 +32,12 @@ std::vector<CounterMark> countCards(const Game& game, CounterWatch watch, bool i
         // reserve is as unknown to the player as one in the tableau.
         const auto byFace = [&](int, int card) { return !game.cards.deck.isFaceDown(card); };
         for (int i = 0; i < tableausInUse(rules); ++i)
-            markEach(game.pile(filaPile(i)), byFace);
+            markEach(game.pile(tableauPile(i)), byFace);
         for (int i = 0; i < foundationsInUse(rules); ++i)
-            markEach(game.pile(destPile(i)), byFace);
+            markEach(game.pile(foundationPile(i)), byFace);
         for (int i = 0; i < reservesInUse(rules); ++i)
-            markEach(game.pile(appoggPile(i)), byFace);
-        markEach(game.pile(Mazzo_Waste), byFace);
+            markEach(game.pile(reservePile(i)), byFace);
+        markEach(game.pile(SecondWastePile), byFace);
     }
     return marks;
 }

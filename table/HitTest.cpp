@@ -17,7 +17,7 @@ bool hitTopCard(const HitTestTable& t, PileRef ref, FanStyle style, Point point,
     if (!t.positions.isPlaced(ref))
         return false;
     const std::string& pile = *t.cards.piles.pile(ref);
-    const Point base{fnPileX(t.positions, ref), fnPileY(t.positions, ref, t.scrollOffset)};
+    const Point base{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
     Point corner = base;
     if (style.spread != Spread::Stacked && cardCount(pile) > 0) {
         const Fan fan = fanOf(pile, style, t.cards.deck, t.steps, t.card);
@@ -33,15 +33,15 @@ bool hitTopCard(const HitTestTable& t, PileRef ref, FanStyle style, Point point,
 
 PileHit hitTest(const HitTestTable& t, Point point)
 {
-    const int W = t.card.width, H = t.card.height;
+    const int cardWidth = t.card.width, cardHeight = t.card.height;
     PileHit hit;
 
     for (int i = 0; i < PileGroups::StockEntries; ++i) {
         const PileRef ref{PileGroup::Stock, std::int8_t(i)};
         if (!t.positions.isPlaced(ref))
             continue;
-        const Point p{fnPileX(t.positions, ref), fnPileY(t.positions, ref, t.scrollOffset)};
-        if (within(point.x, p.x, p.x + W) && within(point.y, p.y, p.y + H))
+        const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
+        if (within(point.x, p.x, p.x + cardWidth) && within(point.y, p.y, p.y + cardHeight))
             return {ref, topCard(*t.cards.piles.pile(ref)), p};
     }
 
@@ -51,17 +51,17 @@ PileHit hitTest(const HitTestTable& t, Point point)
     const int n = std::clamp(int(t.rules[Rule::TableauCount]), 0, Rule::MaxTableaus);
     for (int k = 0; k < n; ++k) {
         const int i = code == 4 ? n - 1 - k : k;
-        const PileRef ref = filaPile(i);
+        const PileRef ref = tableauPile(i);
         if (!t.positions.isPlaced(ref))
             continue;
-        const std::string& pile = t.cards.piles.fila[std::size_t(i)];
-        const Point p{fnPileX(t.positions, ref), fnPileY(t.positions, ref, t.scrollOffset)};
+        const std::string& pile = t.cards.piles.tableau[std::size_t(i)];
+        const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
         const Fan fan = spread == Spread::Stacked ? Fan{} : fanOf(pile, style, t.cards.deck, t.steps, t.card);
-        const int alongLength = spread == Spread::Stacked ? H : fan.length;
+        const int alongLength = spread == Spread::Stacked ? cardHeight : fan.length;
         const bool right = spread == Spread::Right;
         const int along = right ? point.x - p.x : point.y - p.y;
         const int across = right ? point.y - p.y : point.x - p.x;
-        const int acrossLength = right ? H : W;
+        const int acrossLength = right ? cardHeight : cardWidth;
         if (!within(along, 0, alongLength) || !within(across, 0, acrossLength))
             continue;
         if (spread == Spread::Stacked || code == 3)
@@ -73,15 +73,15 @@ PileHit hitTest(const HitTestTable& t, Point point)
             return {ref, 0, p};
     }
 
-    const FanStyle destStyle = foundationFan(t.rules);
-    for (int i = 0; i < PileGroups::DestEntries; ++i)
-        if (hitTopCard(t, destPile(i), destStyle, point, hit))
+    const FanStyle foundationStyle = foundationFan(t.rules);
+    for (int i = 0; i < PileGroups::FoundationEntries; ++i)
+        if (hitTopCard(t, foundationPile(i), foundationStyle, point, hit))
             return hit;
 
     const FanStyle reserveStyle = reserveFan(t.rules);
     const int a = std::clamp(int(t.rules[Rule::ReserveCount]), 0, Rule::MaxReserves);
     for (int i = 0; i < a; ++i)
-        if (hitTopCard(t, appoggPile(i), reserveStyle, point, hit))
+        if (hitTopCard(t, reservePile(i), reserveStyle, point, hit))
             return hit;
     return {};
 }

@@ -48,7 +48,7 @@ ScreenSizeOutcome applyScreenSizeRule(int screenSizeClass, int screenWidth, cons
     ScreenSizeOutcome out;
     const bool tooSmall = (screenWidth < 650 && screenSizeClass == 1) || (screenWidth < 810 && screenSizeClass == 2);
     if (!tooSmall) {
-        if (!fnTrimRight(fields.savedCard).empty()) {
+        if (!trimRight(fields.savedCard).empty()) {
             fields.cardSize = fields.savedCardSize;
             fields.card = fields.savedCard;
             fields.backCard = fields.savedBackCard;
@@ -78,7 +78,7 @@ ScreenSizeOutcome applyScreenSizeRule(int screenSizeClass, int screenWidth, cons
                 : "Your video card's display is 800x600 pixels. For the best graphics display of this game "
                   "the screen resolution should be set to 1024x768 pixels or higher. However, it's possible "
                   "to play ";
-            out.message = start + fnTrimRight(gameName.substr(0, 50)) + " " + "using predefined card and deck sets.";
+            out.message = start + trimRight(gameName.substr(0, 50)) + " " + "using predefined card and deck sets.";
             shown = true;
         }
     }
@@ -89,10 +89,10 @@ ScreenSizeOutcome applyScreenSizeRule(int screenSizeClass, int screenWidth, cons
 
 // ---- fan steps -------------------------------------------------------------------------------
 
-FanSteps fnSetFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card)
+FanSteps setFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card)
 {
     if (cardSizeLetter == FitCardSize) {
-        FanSteps big = fnSetFanSteps(rules, 'B');
+        FanSteps big = setFanSteps(rules, 'B');
         for (int* length : {&big.upVertical, &big.upHorizontal, &big.downVertical, &big.downHorizontal, &big.code6Up,
                             &big.code6Down, &big.sideBySideGap, &big.tight})
             if (*length != 0)
@@ -136,9 +136,9 @@ int notPlacedMarker(PileGroup group)
 {
     switch (group) {
     case PileGroup::Stock: return StockNotPlaced;
-    case PileGroup::Dest: return DestNotPlaced;
-    case PileGroup::Fila: return FilaNotPlaced;
-    case PileGroup::Appogg: return AppoggNotPlaced;
+    case PileGroup::Foundation: return FoundationNotPlaced;
+    case PileGroup::Tableau: return TableauNotPlaced;
+    case PileGroup::Reserve: return ReserveNotPlaced;
     default: return StockNotPlaced;
     }
 }
@@ -146,9 +146,9 @@ int notPlacedMarker(PileGroup group)
 void PilePositions::reset()
 {
     stock.fill({StockNotPlaced, StockNotPlaced});
-    dest.fill({DestNotPlaced, DestNotPlaced});
-    fila.fill({FilaNotPlaced, FilaNotPlaced});
-    appogg.fill({AppoggNotPlaced, AppoggNotPlaced});
+    foundations.fill({FoundationNotPlaced, FoundationNotPlaced});
+    tableau.fill({TableauNotPlaced, TableauNotPlaced});
+    reserves.fill({ReserveNotPlaced, ReserveNotPlaced});
 }
 
 Point* PilePositions::entry(PileRef ref)
@@ -159,9 +159,9 @@ Point* PilePositions::entry(PileRef ref)
     };
     switch (ref.group) {
     case PileGroup::Stock: return pick(stock);
-    case PileGroup::Dest: return pick(dest);
-    case PileGroup::Fila: return pick(fila);
-    case PileGroup::Appogg: return pick(appogg);
+    case PileGroup::Foundation: return pick(foundations);
+    case PileGroup::Tableau: return pick(tableau);
+    case PileGroup::Reserve: return pick(reserves);
     default: return nullptr;
     }
 }
@@ -230,8 +230,8 @@ LayoutInputs withFitCard(LayoutInputs in, int width)
 
 bool cardFits(const RuleTable& rules, const LayoutInputs& in, FitLevel level)
 {
-    const PilePositions positions = fnComputeLayout(rules, in);
-    const FanSteps steps = fnSetFanSteps(rules, FitCardSize, in.card);
+    const PilePositions positions = computeLayout(rules, in);
+    const FanSteps steps = setFanSteps(rules, FitCardSize, in.card);
     const CardSize card = in.card;
     const int tableauCode = rules[Rule::TableauLayout];
     const bool tableauRight = tableauCode == 2 || tableauCode == 4 || tableauCode == 6;
@@ -259,19 +259,19 @@ bool cardFits(const RuleTable& rules, const LayoutInputs& in, FitLevel level)
         if (!add({PileGroup::Stock, std::int8_t(i)}, card.width, card.height))
             return false;
     for (int i = 0; i < count(Rule::FoundationCount, Rule::MaxFoundations); ++i)
-        if (!add(destPile(i), card.width, card.height))
+        if (!add(foundationPile(i), card.width, card.height))
             return false;
     for (int i = 0; i < count(Rule::ReserveCount, Rule::MaxReserves); ++i)
-        if (!add(appoggPile(i), card.width, card.height))
+        if (!add(reservePile(i), card.width, card.height))
             return false;
     for (int i = 0; i < count(Rule::TableauCount, Rule::MaxTableaus); ++i) {
         const DealtCards dealt = dealtTo(rules, i);
         const int width = tableauRight ? fanLength(tableauCode, dealt, steps, card) : card.width;
-        if (!add(filaPile(i), width, card.height))
+        if (!add(tableauPile(i), width, card.height))
             return false;
-        if (level == FitLevel::RoomToGrow && tableauDown && positions.isPlaced(filaPile(i))) {
+        if (level == FitLevel::RoomToGrow && tableauDown && positions.isPlaced(tableauPile(i))) {
             const DealtCards grown{dealt.down, std::max(dealt.up, SuitCards)};
-            if (positions.at(filaPile(i)).y + fanLength(tableauCode, grown, steps, card) > in.bottom + 1)
+            if (positions.at(tableauPile(i)).y + fanLength(tableauCode, grown, steps, card) > in.bottom + 1)
                 return false;
         }
     }

@@ -85,21 +85,21 @@ struct FanSteps {
 };
 
 // card is read only for the fit size, whose steps are the big card's scaled to its width.
-FanSteps fnSetFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card = {});
+FanSteps setFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card = {});
 
 // ---- pile positions --------------------------------------------------------------------------
 
 inline constexpr int StockNotPlaced = -10000;
-inline constexpr int DestNotPlaced = -10001;
-inline constexpr int FilaNotPlaced = -10002;
-inline constexpr int AppoggNotPlaced = -10003;
+inline constexpr int FoundationNotPlaced = -10001;
+inline constexpr int TableauNotPlaced = -10002;
+inline constexpr int ReserveNotPlaced = -10003;
 
 // Top-left corners of each pile's bottom card in table pixels, before scrolling.
 struct PilePositions {
     std::array<Point, PileGroups::StockEntries> stock;
-    std::array<Point, PileGroups::DestEntries> dest;
-    std::array<Point, PileGroups::FilaEntries> fila;
-    std::array<Point, PileGroups::AppoggEntries> appogg;
+    std::array<Point, PileGroups::FoundationEntries> foundations;
+    std::array<Point, PileGroups::TableauEntries> tableau;
+    std::array<Point, PileGroups::ReserveEntries> reserves;
 
     PilePositions() { reset(); }
     // Every entry to its group's not-placed marker.
@@ -115,9 +115,9 @@ struct PilePositions {
 
 int notPlacedMarker(PileGroup group);
 
-// fnPileY: every reader of a pile's y goes through the scroll offset; x never scrolls.
-inline int fnPileX(const PilePositions& positions, PileRef ref) { return positions.at(ref).x; }
-inline int fnPileY(const PilePositions& positions, PileRef ref, int scrollOffset)
+// pileY: every reader of a pile's y goes through the scroll offset; x never scrolls.
+inline int pileX(const PilePositions& positions, PileRef ref) { return positions.at(ref).x; }
+inline int pileY(const PilePositions& positions, PileRef ref, int scrollOffset)
 {
     return positions.at(ref).y - scrollOffset;
 }
@@ -153,7 +153,7 @@ LayoutBase computeLayoutBase(const RuleTable& rules, const LayoutInputs& in);
 // A tableau scheme number that selects a hand-made arrangement of the whole table.
 bool isSpecialLayoutScheme(int tableauScheme);
 
-PilePositions fnComputeLayout(const RuleTable& rules, const LayoutInputs& in);
+PilePositions computeLayout(const RuleTable& rules, const LayoutInputs& in);
 
 // ---- the card that fits the window -----------------------------------------------------------
 
@@ -226,11 +226,11 @@ struct ScrollDecision {
     Action action = Action::None;
     ScrollBarState bar;
     int bufferGrowth = 0; // Grow: both table buffers grow in height by this
-    // Reset: fnTableResized runs again. Grow: the hidden bar is first moved off the window, then
-    // shown, fnPlaceScrollBar and fnRelayoutAndRepaint follow.
+    // Reset: the table is laid out again for the window's size. Grow: the hidden bar is first moved
+    // off the window, then shown, placed (scrollBarRect) and the table laid out and repainted.
 };
 
-ScrollDecision fnUpdateScrollBar(const ScrollInputs& in, ScrollBarState bar);
+ScrollDecision decideScrollBar(const ScrollInputs& in, ScrollBarState bar);
 
 // The table scroll offset after the bar moved to barPosition. The saved y of a card in motion is
 // in window coordinates, so the caller subtracts motionShift from it, as from every pile y.
@@ -238,9 +238,9 @@ struct ScrollSync {
     int scrollOffset = 0;
     int motionShift = 0;
 };
-ScrollSync fnSyncScrollOffset(int oldOffset, int barPosition);
+ScrollSync syncScrollOffset(int oldOffset, int barPosition);
 
 // toolbarBottom: bottom of the large toolbar when visible, else of the small one, else 0.
-Rect fnPlaceScrollBar(int clientWidth, int clientHeight, int barWidth, int toolbarBottom);
+Rect scrollBarRect(int clientWidth, int clientHeight, int barWidth, int toolbarBottom);
 
 } // namespace kst

@@ -1,6 +1,7 @@
 #include "table/Painter.h"
 
 #include "cards/Card.h"
+#include "engine/RuleCodes.h"
 
 #include <algorithm>
 
@@ -12,10 +13,6 @@ constexpr int NotPlacedBelow = -9999;
 constexpr Colour Silver = rgb(192, 192, 192);
 constexpr Colour White = rgb(255, 255, 255);
 constexpr Colour Black = rgb(0, 0, 0);
-// Game types with decorations of their own.
-constexpr int StepFoundationsGame = 10;
-constexpr int CloseUpGridGame = 8;
-constexpr int StockLastGame = 3;
 
 bool placed(int x, int y)
 {
@@ -71,7 +68,7 @@ EmptyMark emptyMarkFor(EmptyKind kind, int pileIndex, const TableScene& scene)
     const auto mark = [](const char* code) { return EmptyMark{code, true}; };
     switch (kind) {
     case EmptyKind::Stock:
-        if (rules[Rule::GameType] == CloseUpGridGame)
+        if (rules[Rule::GameType] == GameTypes::MonteCarlo)
             return mark("021");
         return mark(redealsRemain(rules, scene.dealCounter) ? "022" : "008");
     case EmptyKind::Waste:
@@ -253,9 +250,9 @@ Point TablePainter::pileCorner(PileRef pile) const
 FanStyle TablePainter::fanStyleOf(PileRef pile) const
 {
     switch (pile.group) {
-    case PileGroup::Fila: return tableauFan(m_scene.rules);
-    case PileGroup::Dest: return foundationFan(m_scene.rules);
-    case PileGroup::Appogg: return reserveFan(m_scene.rules);
+    case PileGroup::Tableau: return tableauFan(m_scene.rules);
+    case PileGroup::Foundation: return foundationFan(m_scene.rules);
+    case PileGroup::Reserve: return reserveFan(m_scene.rules);
     default: return {};
     }
 }
@@ -285,8 +282,8 @@ void TablePainter::drawPile(PileRef pile, Target target)
     const int count = cardCount(*text);
     if (count == 0) {
         const EmptyKind kind = pile.group == PileGroup::Stock ? stockGroupKind(pile.index)
-            : pile.group == PileGroup::Dest                   ? EmptyKind::Foundation
-            : pile.group == PileGroup::Appogg                 ? EmptyKind::Reserve
+            : pile.group == PileGroup::Foundation                   ? EmptyKind::Foundation
+            : pile.group == PileGroup::Reserve                 ? EmptyKind::Reserve
                                                               : EmptyKind::Tableau;
         drawEmptyMark(kind, base.x, base.y, target, pile.index);
         return;
@@ -301,7 +298,7 @@ void TablePainter::drawPile(PileRef pile, Target target)
     if (style.spread == Spread::Stacked) {
         // Only the top card of a stack shows; underneath, the empty place is never seen.
         drawOne(topCard(*text), base, false);
-        if (pile == Mazzo)
+        if (pile == StockPile)
             drawShadow({base.x, base.y, card.width, card.height}, target);
         return;
     }
@@ -316,15 +313,15 @@ void TablePainter::paintTable()
     resetTableBottom();
     m_surfaces.table.copyFrom(m_surfaces.background, {0, 0, m_surfaces.background.width(), m_surfaces.background.height()},
                               {0, 0});
-    for (int i = 0; i < PileGroups::DestEntries; ++i)
-        drawPile(destPile(i), Target::Table);
+    for (int i = 0; i < PileGroups::FoundationEntries; ++i)
+        drawPile(foundationPile(i), Target::Table);
     for (int i = 0; i < std::clamp(int(rules[Rule::ReserveCount]), 0, Rule::MaxReserves); ++i)
-        drawPile(appoggPile(i), Target::Table);
+        drawPile(reservePile(i), Target::Table);
     for (int i = 0; i < std::clamp(int(rules[Rule::TableauCount]), 0, Rule::MaxTableaus); ++i)
-        drawPile(filaPile(i), Target::Table);
-    for (const PileRef pile : {Mazzo, Mazzo_Vis, Mazzo_Waste})
+        drawPile(tableauPile(i), Target::Table);
+    for (const PileRef pile : {StockPile, WastePile, SecondWastePile})
         drawPile(pile, Target::Table);
-    if (rules[Rule::GameType] == StepFoundationsGame)
+    if (rules[Rule::GameType] == GameTypes::NextRankLabels)
         drawFoundationLabels(Target::Table);
 }
 
@@ -334,7 +331,7 @@ void TablePainter::repairPile(PileRef pile, std::string_view oldText, Target tar
         return;
     const std::string& newText = *m_scene.cards.piles.pile(pile);
     const FanStyle style = fanStyleOf(pile);
-    if (pile.group == PileGroup::Fila && style.code == 3 && cardCount(newText) > 0)
+    if (pile.group == PileGroup::Tableau && style.code == 3 && cardCount(newText) > 0)
         return;
     const Rect before = pileExtent(pile, oldText);
     const Rect after = pileExtent(pile, newText);
@@ -363,14 +360,14 @@ void TablePainter::repairPile(PileRef pile, std::string_view oldText, Target tar
         if (!intersection(pileExtent(other, *m_scene.cards.piles.pile(other)), cleared).isEmpty())
             drawPile(other, target);
     };
-    for (int i = 0; i < PileGroups::DestEntries; ++i)
-        redrawIfTouched(destPile(i));
+    for (int i = 0; i < PileGroups::FoundationEntries; ++i)
+        redrawIfTouched(foundationPile(i));
     for (int i = 0; i < std::clamp(int(rules[Rule::ReserveCount]), 0, Rule::MaxReserves); ++i)
-        redrawIfTouched(appoggPile(i));
+        redrawIfTouched(reservePile(i));
     for (int i = 0; i < std::clamp(int(rules[Rule::TableauCount]), 0, Rule::MaxTableaus); ++i)
-        redrawIfTouched(filaPile(i));
-    if (rules[Rule::GameType] == StockLastGame)
-        drawPile(Mazzo, target);
+        redrawIfTouched(tableauPile(i));
+    if (rules[Rule::GameType] == GameTypes::PairsOfFourteen)
+        drawPile(StockPile, target);
 }
 
 void TablePainter::drawFoundationLabels(Target target)
@@ -382,12 +379,12 @@ void TablePainter::drawFoundationLabels(Target target)
     const auto scaled = [k](int length) { return scaledLength(length, k); };
     const TextStyle style{scaled(TextStyle{}.points)};
     for (int i = 0; i < 4; ++i) {
-        const PileRef pile = destPile(i);
+        const PileRef pile = foundationPile(i);
         if (!m_scene.positions.isPlaced(pile))
             continue;
         const Point base = pileCorner(pile);
         const Rect box{base.x + card.width / 2 - scaled(10), base.y - scaled(18), scaled(21), scaled(14)};
-        const std::string& text = m_scene.cards.piles.dest[std::size_t(i)];
+        const std::string& text = m_scene.cards.piles.foundations[std::size_t(i)];
         const int count = cardCount(text);
         Placement at[2];
         const int n = placements(target, {box.x, box.y}, at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/RuleQuestions.h"
 #include "engine/Sounds.h"
 #include "storage/TextUtils.h"
 
@@ -34,13 +35,13 @@ std::vector<PileRef> dropCandidates(const TableView& table, const Rect& dragged,
     };
     const RuleTable& rules = table.rules();
     for (int i = 0; i < foundationsInUse(rules); ++i)
-        consider(destPile(i));
+        consider(foundationPile(i));
     for (int i = 0; i < tableausInUse(rules); ++i)
-        consider(filaPile(i));
+        consider(tableauPile(i));
     for (int i = 0; i < reservesInUse(rules); ++i)
-        consider(appoggPile(i));
-    if (rules[Rule::WastePlace] != 4)
-        consider(Mazzo_Vis);
+        consider(reservePile(i));
+    if (wasteInPlay(rules))
+        consider(WastePile);
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.area > b.area; });
     std::vector<PileRef> piles;
     for (std::size_t i = 0; i < found.size() && i < most; ++i)
@@ -52,7 +53,7 @@ TablePointer::TablePointer(PointerContext context) : m_c(std::move(context)) {}
 
 TablePointer::~TablePointer() = default;
 
-bool TablePointer::pref(Field field) const { return m_c.look.store.fnStoreGet(field) != "N"; }
+bool TablePointer::pref(Field field) const { return m_c.look.store.text(field) != "N"; }
 
 void TablePointer::pointerDown(const PointerEvent& event)
 {
@@ -76,17 +77,17 @@ void TablePointer::pointerDown(const PointerEvent& event)
     }
     if (event.button != PointerButton::Left)
         return;
-    if (game.rules[Rule::ClickToMove] == 1) {
+    if (clickMovesCards(game.rules)) {
         if (isCardNumber(hit.card) && !m_c.session.click(hit.card))
             m_c.look.messages.beep();
         return;
     }
-    if (hit.pile == Mazzo) {
+    if (hit.pile == StockPile) {
         m_stockPressed = true;
         return;
     }
-    if (hit.pile == Mazzo_Vis && !isCardNumber(hit.card)) {
-        m_c.session.pressStock(Mazzo_Vis); // the empty waste asks for the tableau's redeal
+    if (hit.pile == WastePile && !isCardNumber(hit.card)) {
+        m_c.session.pressStock(WastePile); // the empty waste asks for the tableau's redeal
         return;
     }
     if (!isCardNumber(hit.card))
@@ -137,7 +138,7 @@ void TablePointer::pointerMove(const PointerEvent& event)
         return;
     }
     if (m_stockPressed) {
-        const Point stock = m_c.table.positions().at(Mazzo);
+        const Point stock = m_c.table.positions().at(StockPile);
         const CardSize size = m_c.table.pictures().size();
         const Rect area{stock.x, stock.y - m_c.table.scrollOffset(), size.width, size.height};
         if (!area.contains(event.at))
@@ -192,7 +193,7 @@ void TablePointer::travelBack()
     const bool shadow = pref(Fld::Cards_Shadowed);
     if (m_image && m_moved) {
         MotionPace pace(m_c.clock, m_c.events, m_c.frameMs);
-        const MotionTiming timing{pace, int(numberOr(m_c.look.store.fnStoreGet(Fld::Speed_Move_Card), 10)), shadow,
+        const MotionTiming timing{pace, int(numberOr(m_c.look.store.text(Fld::Speed_Move_Card), 10)), shadow,
                                   table.scrollOffset()};
         MotionRequest request;
         request.from = m_image->position();
@@ -228,10 +229,10 @@ void TablePointer::peek(const PileHit& hit)
 {
     const Game& game = m_c.session.game();
     const int layout = game.rules[Rule::ReserveLayout];
-    const bool fannedReserve = hit.pile.group == PileGroup::Appogg
+    const bool fannedReserve = hit.pile.group == PileGroup::Reserve
         && (layout == ReserveFannedDown || layout == ReserveFannedRight);
     const bool shows = isCardNumber(hit.card) && !game.cards.deck.isFaceDown(hit.card)
-        && (hit.pile.group == PileGroup::Fila || fannedReserve);
+        && (hit.pile.group == PileGroup::Tableau || fannedReserve);
     if (!shows) {
         m_c.look.messages.beep();
         return;

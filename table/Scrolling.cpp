@@ -4,7 +4,7 @@
 
 namespace kst {
 
-ScrollDecision fnUpdateScrollBar(const ScrollInputs& in, ScrollBarState bar)
+ScrollDecision decideScrollBar(const ScrollInputs& in, ScrollBarState bar)
 {
     ScrollDecision d;
     d.bar = bar;
@@ -29,12 +29,12 @@ ScrollDecision fnUpdateScrollBar(const ScrollInputs& in, ScrollBarState bar)
     return d;
 }
 
-ScrollSync fnSyncScrollOffset(int oldOffset, int barPosition)
+ScrollSync syncScrollOffset(int oldOffset, int barPosition)
 {
     return {barPosition, barPosition - oldOffset};
 }
 
-Rect fnPlaceScrollBar(int clientWidth, int clientHeight, int barWidth, int toolbarBottom)
+Rect scrollBarRect(int clientWidth, int clientHeight, int barWidth, int toolbarBottom)
 {
     const int top = toolbarBottom + 2;
     return {clientWidth - barWidth, top, barWidth, clientHeight - top};

@@ -51,7 +51,7 @@ int TableView::topCardOf(std::string_view pileName) const
 bool TableView::isTableauTop(int card) const
 {
     for (int i = 0; i < tableausInUse(rules()); ++i)
-        if (const std::string& pile = cards().piles.fila[std::size_t(i)]; cardCount(pile) > 0 && topCard(pile) == card)
+        if (const std::string& pile = cards().piles.tableau[std::size_t(i)]; cardCount(pile) > 0 && topCard(pile) == card)
             return true;
     return false;
 }
@@ -59,16 +59,16 @@ bool TableView::isTableauTop(int card) const
 FanStyle TableView::fanStyleOf(PileRef pile) const
 {
     switch (pile.group) {
-    case PileGroup::Fila: return tableauFan(rules());
-    case PileGroup::Dest: return foundationFan(rules());
-    case PileGroup::Appogg: return reserveFan(rules());
+    case PileGroup::Tableau: return tableauFan(rules());
+    case PileGroup::Foundation: return foundationFan(rules());
+    case PileGroup::Reserve: return reserveFan(rules());
     default: return {};
     }
 }
 
 Point TableView::cardCorner(const CardTable& shown, PileRef pile, int position) const
 {
-    const Point base{fnPileX(m_positions, pile), fnPileY(m_positions, pile, m_scrollOffset)};
+    const Point base{pileX(m_positions, pile), pileY(m_positions, pile, m_scrollOffset)};
     const FanStyle style = fanStyleOf(pile);
     const std::string* text = shown.piles.pile(pile);
     if (!text || style.spread == Spread::Stacked || position < 0 || position >= cardCount(*text))
@@ -138,25 +138,25 @@ bool TableView::fitPictures()
 void TableView::computeLayout()
 {
     const double scale = m_pictures.scale();
-    m_steps = scaledSteps(fnSetFanSteps(rules(), m_pictures.sizeLetter(), m_pictures.tableSize()), scale);
-    m_positions = scaledPositions(fnComputeLayout(rules(), layoutInputs()), scale);
+    m_steps = scaledSteps(setFanSteps(rules(), m_pictures.sizeLetter(), m_pictures.tableSize()), scale);
+    m_positions = scaledPositions(kst::computeLayout(rules(), layoutInputs()), scale);
 }
 
 void TableView::prepareTable(std::string& screenMessage)
 {
     SessionStore& store = m_context.store;
-    CardFields fields{store.fnStoreGet(Fld::Card_Size), store.fnStoreGet(Fld::Card), store.fnStoreGet(Fld::Back_Card),
-                      store.fnStoreGet(Fld::SavedCardSize), store.fnStoreGet(Fld::SavedCard),
-                      store.fnStoreGet(Fld::SavedBackCard)};
+    CardFields fields{store.text(Fld::Card_Size), store.text(Fld::Card), store.text(Fld::Back_Card),
+                      store.text(Fld::SavedCardSize), store.text(Fld::SavedCard),
+                      store.text(Fld::SavedBackCard)};
     const ScreenSizeOutcome screen = applyScreenSizeRule(rules()[Rule::ScreenSize],
                                                          m_context.graphics.screenSize().width,
-                                                         store.fnStoreGet(Fld::Game_name), fields, m_screenFlags);
-    store.fnStoreSet(Fld::Card_Size, screen.fields.cardSize);
-    store.fnStoreSet(Fld::Card, screen.fields.card);
-    store.fnStoreSet(Fld::Back_Card, screen.fields.backCard);
-    store.fnStoreSet(Fld::SavedCardSize, screen.fields.savedCardSize);
-    store.fnStoreSet(Fld::SavedCard, screen.fields.savedCard);
-    store.fnStoreSet(Fld::SavedBackCard, screen.fields.savedBackCard);
+                                                         store.text(Fld::Game_name), fields, m_screenFlags);
+    store.setText(Fld::Card_Size, screen.fields.cardSize);
+    store.setText(Fld::Card, screen.fields.card);
+    store.setText(Fld::Back_Card, screen.fields.backCard);
+    store.setText(Fld::SavedCardSize, screen.fields.savedCardSize);
+    store.setText(Fld::SavedCard, screen.fields.savedCard);
+    store.setText(Fld::SavedBackCard, screen.fields.savedBackCard);
     m_screenFlags = screen.flags;
     screenMessage = screen.message;
     // The pictures follow a change of size, and the fit size follows the game's layout.
@@ -177,7 +177,7 @@ LayoutInputs TableView::layoutInputs() const
     in.bottom = m_window.clientHeight - 1;
     in.screen = m_context.graphics.screenSize();
     in.card = m_pictures.tableSize();
-    in.shadow = m_context.store.fnStoreGet(Fld::Cards_Shadowed) != "N";
+    in.shadow = m_context.store.text(Fld::Cards_Shadowed) != "N";
     in.shadowWidth = cardShadowWidth(m_pictures.sizeLetter(), m_pictures.tableSize());
     return in;
 }
@@ -191,7 +191,7 @@ Size TableView::paintPreview(Bitmap& picture)
     in.top = PreviewTop;
     in.bottom = in.height - 1; // the last row, as for the window
     const PilePositions onWindow = m_positions;
-    m_positions = scaledPositions(fnComputeLayout(rules(), in), scale);
+    m_positions = scaledPositions(kst::computeLayout(rules(), in), scale);
 
     const std::unique_ptr<Bitmap> background = m_context.graphics.createBitmap(picture.width(), picture.height());
     BackgroundRequest request;
@@ -212,7 +212,7 @@ TableScene TableView::scene() const
 TableScene TableView::sceneOf(const CardTable& shown) const
 {
     return {rules(), shown, m_positions, m_steps, m_pictures, m_game ? m_game->counters.DealCounter : 1,
-            m_context.store.fnStoreGet(Fld::Cards_Shadowed) != "N"};
+            m_context.store.text(Fld::Cards_Shadowed) != "N"};
 }
 
 TablePainter TableView::painter(Bitmap* window)
@@ -267,8 +267,8 @@ void TableView::repaintBackground()
 void TableView::drawRandomLook()
 {
     const SessionStore& store = m_context.store;
-    if (store.fnStoreGet(Fld::Random_Background) != "Y" && store.fnStoreGet(Fld::Random_Card) != "Y"
-        && store.fnStoreGet(Fld::Random_Deck) != "Y")
+    if (store.text(Fld::Random_Background) != "Y" && store.text(Fld::Random_Card) != "Y"
+        && store.text(Fld::Random_Deck) != "Y")
         return;
     BackgroundRequest request;
     request.demoPlaying = m_demoPlaying;
@@ -302,13 +302,13 @@ void TableView::relayoutAndRepaint()
 bool TableView::updateScrollBar()
 {
     ScrollInputs in;
-    in.vertScrollBar = m_context.store.fnStoreGet(Fld::VertScrollBar) == "Y";
+    in.vertScrollBar = m_context.store.text(Fld::VertScrollBar) == "Y";
     in.tableauLayout = rules()[Rule::TableauLayout];
     in.cardHeight = m_pictures.size().height;
     in.tableBottom = m_tableBottom;
     in.clientHeight = scaledLength(m_window.clientHeight, m_pictures.scale());
     in.backBufferHeight = m_table->height();
-    const ScrollDecision decision = fnUpdateScrollBar(in, m_bar);
+    const ScrollDecision decision = decideScrollBar(in, m_bar);
     switch (decision.action) {
     case ScrollDecision::Action::None: return false;
     case ScrollDecision::Action::Reset:
@@ -330,7 +330,7 @@ bool TableView::updateScrollBar()
 void TableView::scrollTo(int position)
 {
     m_bar.position = std::clamp(position, 0, std::max(m_bar.maximum, 0));
-    m_scrollOffset = fnSyncScrollOffset(m_scrollOffset, m_bar.position).scrollOffset;
+    m_scrollOffset = syncScrollOffset(m_scrollOffset, m_bar.position).scrollOffset;
 }
 
 void TableView::showOn(Bitmap& window) const

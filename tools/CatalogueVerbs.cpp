@@ -21,8 +21,8 @@ bool loadCatalogue(const Invocation& inv, GameCatalogue& catalogue)
 
 int resolveGame(const Invocation& inv, const GameCatalogue& catalogue, std::string_view text)
 {
-    const std::string trimmed = fnTrimRight(text);
-    if (!trimmed.empty() && trimmed.size() <= 4 && fnAllDigits(trimmed)) {
+    const std::string trimmed = trimRight(text);
+    if (!trimmed.empty() && trimmed.size() <= 4 && allDigits(trimmed)) {
         const int id = std::stoi(trimmed);
         if (catalogue.gameCategory(id) != -1)
             return id;

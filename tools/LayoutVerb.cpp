@@ -92,7 +92,7 @@ int runLayout(const Invocation& inv)
         in = withFitCard(in, fitCardSize(rules, in).width);
         inv.out << "Card=" << in.card.width << 'x' << in.card.height << '\n';
     }
-    const PilePositions positions = fnComputeLayout(rules, in);
+    const PilePositions positions = computeLayout(rules, in);
     forEachPile(PileGroups{}, [&](PileRef ref, const std::string&) {
         if (positions.isPlaced(ref)) {
             const Point p = positions.at(ref);

@@ -86,7 +86,7 @@ int parsePlayOptions(const Invocation& inv, PlayOptions& options)
 // the table; 0 otherwise.
 int cardOnTable(const Game& game, std::string_view text)
 {
-    if (text.empty() || text.size() > 3 || !fnAllDigits(text))
+    if (text.empty() || text.size() > 3 || !allDigits(text))
         return 0;
     const int card = std::stoi(std::string(text));
     if (!isCardNumber(card) || locateCard(game, card).pile.isNone())
@@ -169,10 +169,10 @@ private:
             return saved;
         }
         SessionStore& store = m_session.store();
-        const std::string confirm = store.fnStoreGet(Fld::ConfirmQuitGame);
-        store.fnStoreSet(Fld::ConfirmQuitGame, "N");
+        const std::string confirm = store.text(Fld::ConfirmQuitGame);
+        store.setText(Fld::ConfirmQuitGame, "N");
         const bool opened = m_session.openGame(path);
-        store.fnStoreSet(Fld::ConfirmQuitGame, confirm);
+        store.setText(Fld::ConfirmQuitGame, confirm);
         return opened;
     }
 
@@ -224,13 +224,13 @@ int runPlay(const Invocation& inv)
     if (options.record) {
         // Recorded games belong to the current player of the data folder, as in the window.
         config.emplace(inv.files().dataFile("CFG.DAT"));
-        store.fnStoreSet(Fld::UserDefault, config->readText("Preference", "UserDefault", FirstPlayer));
+        store.setText(Fld::UserDefault, config->readText("Preference", "UserDefault", FirstPlayer));
         ensureDataDir(inv.files());
         stats.emplace(inv);
     }
     for (const auto& [field, value] : options.prefs)
-        store.fnStoreSet(field, value);
-    store.fnStoreSet(Fld::GameNumber, normalGameNumber(number));
+        store.setText(field, value);
+    store.setText(Fld::GameNumber, normalGameNumber(number));
 
     QuietMessageBoxes messages;
     SystemClock clock;
@@ -243,7 +243,7 @@ int runPlay(const Invocation& inv)
         session.setRecorder(&*recorder);
     }
     session.setAutoplay(options.autoplay);
-    if (!session.startGame(id, catalogue.gameName(id), store.fnStoreGet(Fld::UserDefault), KeepNumber, false))
+    if (!session.startGame(id, catalogue.gameName(id), store.text(Fld::UserDefault), KeepNumber, false))
         return badInput(inv.err, "cannot deal: " + cp1252ToUtf8(messages.lastError()));
 
     Player player(session, options.autoplay, inv);

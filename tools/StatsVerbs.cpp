@@ -49,8 +49,8 @@ int runStats(const Invocation& inv)
         return ExitBadInput;
     CliStats stats(inv);
     if (!player)
-        player = fnTrimRight(ProfileFile(inv.files().dataFile("CFG.DAT")).readText("Preference", "UserDefault", FirstPlayer));
-    const StatRecord r = fnReadStatistics(stats.files, SessionStore{}, id, *player).record;
+        player = trimRight(ProfileFile(inv.files().dataFile("CFG.DAT")).readText("Preference", "UserDefault", FirstPlayer));
+    const StatRecord r = readStatistics(stats.files, SessionStore{}, id, *player).record;
     inv.out << "Won=" << r.won << "\nLost=" << r.lost << "\nLongestWinningStreak=" << r.longestWon
             << "\nLongestLosingStreak=" << r.longestLost << "\nCurrentWinningStreak=" << r.currentWon
             << "\nCurrentLosingStreak=" << r.currentLost << "\nTotalScore=" << r.totalScore << '\n';
@@ -65,17 +65,17 @@ int runHiScores(const Invocation& inv)
     if (id < 0)
         return ExitBadInput;
     CliStats stats(inv);
-    const std::vector<std::string> lines = fnReadHiScores(stats.files, catalogue, id, StandardScoring, false);
+    const std::vector<std::string> lines = readHiScores(stats.files, catalogue, id, StandardScoring, false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (hiScoreLineEmpty(lines[i]))
             continue;
         const HiScoreFields f = splitHiScoreLine(lines[i]);
         const auto number = [&](const std::optional<long long>& n, Column c) {
-            return n ? std::to_string(*n) : fnTrimRight(fieldOf(lines[i], c));
+            return n ? std::to_string(*n) : trimRight(fieldOf(lines[i], c));
         };
         inv.out << i + 1 << '\t' << number(f.score, HiScoreScoreColumn) << '\t' << number(f.seconds, HiScoreTimeColumn)
-                << '\t' << f.date << '\t' << cp1252ToUtf8(fnTrimRight(f.player)) << '\t'
-                << cp1252ToUtf8(fnTrimRight(f.number)) << '\t' << fnTrimRight(f.result) << '\n';
+                << '\t' << f.date << '\t' << cp1252ToUtf8(trimRight(f.player)) << '\t'
+                << cp1252ToUtf8(trimRight(f.number)) << '\t' << trimRight(f.result) << '\n';
     }
     stats.warn(inv.err);
     return ExitOk;
@@ -86,7 +86,7 @@ int runOverall(const Invocation& inv)
     if (const int status = refuseArguments(inv, "overall"); status != ExitOk)
         return status;
     CliStats stats(inv);
-    for (const OverallEntry& e : fnReadOverall(stats.files))
+    for (const OverallEntry& e : readOverall(stats.files))
         inv.out << cp1252ToUtf8(e.player) << '\t' << e.score << '\t' << e.seconds << '\n';
     stats.warn(inv.err);
     return ExitOk;

@@ -97,15 +97,15 @@ QtAdviceDialog::QtAdviceDialog(const QString& text, int picturePage, QWidget* pa
     : QDialog(parent), m_dontShowAgain(new QCheckBox(QStringLiteral("&Don't show this message box again"), this))
 {
     setWindowTitle(QStringLiteral("Information"));
-    setObjectName(QStringLiteral("frmAdvice"));
+    setObjectName(QStringLiteral("adviceDialog"));
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("imgAdvice"));
+    picture->setObjectName(QStringLiteral("advicePicture"));
     picture->setPixmap(QtAdviceDialog::picture(picturePage, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* message = new QLabel(text, this);
-    message->setObjectName(QStringLiteral("lblAdvice"));
+    message->setObjectName(QStringLiteral("adviceLabel"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setMinimumWidth(320);

@@ -25,7 +25,7 @@ QPushButton* addDialogButton(QWidget* dialog, QBoxLayout* layout, const char* ca
 void addHelpButton(StatsContext& context, QWidget* dialog, QBoxLayout* buttons, int helpContext)
 {
     if (context.showHelp)
-        addDialogButton(dialog, buttons, "&?", "btnHelp", [&context, helpContext] { context.showHelp(helpContext); });
+        addDialogButton(dialog, buttons, "&?", "helpButton", [&context, helpContext] { context.showHelp(helpContext); });
 }
 
 QButtonGroup* addChoices(QGroupBox* group, std::initializer_list<std::pair<const char*, int>> choices)

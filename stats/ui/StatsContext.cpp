@@ -11,7 +11,7 @@ DealStart playDeal(StatsContext& context, int gameId, const std::string& gameNam
         return DealStart::Declined;
     if (context.session.endGame())
         return DealStart::Ended;
-    context.store.fnStoreSet(Fld::GameNumber, normalGameNumber(number));
+    context.store.setText(Fld::GameNumber, normalGameNumber(number));
     return context.playNumber && context.playNumber(gameId, gameName) ? DealStart::Started : DealStart::Ended;
 }
 

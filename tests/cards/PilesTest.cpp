@@ -85,25 +85,25 @@ TEST(PileNames, RoundTripForEveryPile)
     });
     EXPECT_EQ(count, 3 + 16 + 28 + 8);
 
-    EXPECT_EQ(pileName(filaPile(6)), "Fila7");
-    EXPECT_EQ(pileName(destPile(11)), "Dest12");
-    EXPECT_EQ(pileName(appoggPile(2)), "Appogg3");
-    EXPECT_EQ(pileName(Mazzo), "Mazzo");
-    EXPECT_EQ(pileName(Mazzo_Vis), "Mazzo_Vis");
-    EXPECT_EQ(pileName(Mazzo_Waste), "Mazzo_Waste");
-    EXPECT_EQ(pileName(filaPile(28)), "");
+    EXPECT_EQ(pileName(tableauPile(6)), "Fila7");
+    EXPECT_EQ(pileName(foundationPile(11)), "Dest12");
+    EXPECT_EQ(pileName(reservePile(2)), "Appogg3");
+    EXPECT_EQ(pileName(StockPile), "Mazzo");
+    EXPECT_EQ(pileName(WastePile), "Mazzo_Vis");
+    EXPECT_EQ(pileName(SecondWastePile), "Mazzo_Waste");
+    EXPECT_EQ(pileName(tableauPile(28)), "");
     EXPECT_EQ(pileName(PileRef{}), "");
 }
 
 TEST(PileNames, SelectionDestinationsAreNoPiles)
 {
-    for (const PileRef ref : {Selezionate_Dest, Selezionate_Fila}) {
+    for (const PileRef ref : {SelectionToFoundation, SelectionToTableau}) {
         EXPECT_EQ(parsePileName(pileName(ref)), ref);
         EXPECT_FALSE(ref.isNone());
         EXPECT_EQ(PileGroups{}.pile(ref), nullptr);
     }
-    EXPECT_EQ(pileName(Selezionate_Dest), "Selezionate_Dest");
-    EXPECT_EQ(pileName(Selezionate_Fila), "Selezionate_Fila");
+    EXPECT_EQ(pileName(SelectionToFoundation), "Selezionate_Dest");
+    EXPECT_EQ(pileName(SelectionToTableau), "Selezionate_Fila");
 }
 
 TEST(PileNames, HostileNamesAreNoPile)
@@ -114,8 +114,8 @@ TEST(PileNames, HostileNamesAreNoPile)
         EXPECT_TRUE(parsePileName(name).isNone()) << '"' << name << '"';
     }
     PileGroups piles;
-    EXPECT_EQ(piles.pile(PileRef{PileGroup::Fila, 28}), nullptr);
-    EXPECT_EQ(piles.pile(PileRef{PileGroup::Appogg, -1}), nullptr);
+    EXPECT_EQ(piles.pile(PileRef{PileGroup::Tableau, 28}), nullptr);
+    EXPECT_EQ(piles.pile(PileRef{PileGroup::Reserve, -1}), nullptr);
     EXPECT_EQ(piles.pile(PileRef{}), nullptr);
 }
 
@@ -124,18 +124,18 @@ TEST(Piles, AppendSetsTheFaceOnlyWhenGiven)
     PileGroups piles;
     DeckTable deck;
     deck.setFace(5, Face::Down);
-    EXPECT_TRUE(appendCard(piles, filaPile(0), 5));
+    EXPECT_TRUE(appendCard(piles, tableauPile(0), 5));
     EXPECT_TRUE(deck.isFaceDown(5));
-    EXPECT_TRUE(appendCard(piles, deck, filaPile(0), 105, Face::Down));
-    EXPECT_TRUE(appendCard(piles, deck, filaPile(0), 0, Face::Down));
-    EXPECT_EQ(piles.fila[0], "005105000");
+    EXPECT_TRUE(appendCard(piles, deck, tableauPile(0), 105, Face::Down));
+    EXPECT_TRUE(appendCard(piles, deck, tableauPile(0), 0, Face::Down));
+    EXPECT_EQ(piles.tableau[0], "005105000");
     EXPECT_TRUE(deck.isFaceDown(105));
 
     const PileGroups before = piles;
-    EXPECT_FALSE(appendCard(piles, deck, filaPile(28), 1, Face::Down));
-    EXPECT_FALSE(appendCard(piles, Selezionate_Dest, 1));
-    EXPECT_FALSE(appendCard(piles, filaPile(0), 109));
-    EXPECT_FALSE(appendCard(piles, filaPile(0), -1));
+    EXPECT_FALSE(appendCard(piles, deck, tableauPile(28), 1, Face::Down));
+    EXPECT_FALSE(appendCard(piles, SelectionToFoundation, 1));
+    EXPECT_FALSE(appendCard(piles, tableauPile(0), 109));
+    EXPECT_FALSE(appendCard(piles, tableauPile(0), -1));
     EXPECT_EQ(piles, before);
     EXPECT_FALSE(deck.isFaceDown(1));
 }
@@ -143,24 +143,24 @@ TEST(Piles, AppendSetsTheFaceOnlyWhenGiven)
 TEST(Piles, RemoveInBothModes)
 {
     PileGroups piles;
-    piles.fila[2] = "010011012";
+    piles.tableau[2] = "010011012";
     PileGroups deleted = piles;
     EXPECT_EQ(removeCard(deleted, 11, RemoveMode::Delete, 3).from, RemovedFrom::Tableau);
-    EXPECT_EQ(deleted.fila[2], "010012");
+    EXPECT_EQ(deleted.tableau[2], "010012");
 
     Removal r = removeCard(piles, 11, RemoveMode::LeaveSlot, 3);
     EXPECT_EQ(r.from, RemovedFrom::Tableau);
-    EXPECT_EQ(r.pile, filaPile(2));
-    EXPECT_EQ(piles.fila[2], "010000012");
-    EXPECT_EQ(cardCount(piles.fila[2]), 3);
+    EXPECT_EQ(r.pile, tableauPile(2));
+    EXPECT_EQ(piles.tableau[2], "010000012");
+    EXPECT_EQ(cardCount(piles.tableau[2]), 3);
 }
 
 TEST(Piles, RemoveOfAMissingCardChangesNothing)
 {
     PileGroups piles;
     piles.stock[0] = "001002";
-    piles.fila[5] = "003000";
-    piles.appogg[7] = "004";
+    piles.tableau[5] = "003000";
+    piles.reserves[7] = "004";
     const PileGroups before = piles;
     // Card 3 lies in a tableau pile beyond those in use; 0 is the empty slot, never a card.
     for (const int card : {3, 50, 0, -1, 109}) {
@@ -176,23 +176,23 @@ TEST(Piles, RemoveSearchesInOrder)
 {
     // The same number in several piles: each removal takes the first in the search order.
     PileGroups piles;
-    piles.appogg[0] = "009";
+    piles.reserves[0] = "009";
     piles.stock[2] = "009";
     piles.stock[0] = "009";
-    piles.dest[15] = "009";
-    piles.dest[0] = "009";
-    piles.fila[1] = "009009";
-    piles.fila[0] = "009";
+    piles.foundations[15] = "009";
+    piles.foundations[0] = "009";
+    piles.tableau[1] = "009009";
+    piles.tableau[0] = "009";
     piles.stock[1] = "009";
     const struct {
         RemovedFrom from;
         PileRef pile;
     } order[] = {
-        {RemovedFrom::Waste, Mazzo_Vis},        {RemovedFrom::Tableau, filaPile(0)},
-        {RemovedFrom::Tableau, filaPile(1)},    {RemovedFrom::Tableau, filaPile(1)},
-        {RemovedFrom::Foundation, destPile(0)}, {RemovedFrom::Foundation, destPile(15)},
-        {RemovedFrom::Stock, Mazzo},            {RemovedFrom::SecondWaste, Mazzo_Waste},
-        {RemovedFrom::Reserve, appoggPile(0)},  {RemovedFrom::NotFound, PileRef{}},
+        {RemovedFrom::Waste, WastePile},        {RemovedFrom::Tableau, tableauPile(0)},
+        {RemovedFrom::Tableau, tableauPile(1)},    {RemovedFrom::Tableau, tableauPile(1)},
+        {RemovedFrom::Foundation, foundationPile(0)}, {RemovedFrom::Foundation, foundationPile(15)},
+        {RemovedFrom::Stock, StockPile},            {RemovedFrom::SecondWaste, SecondWastePile},
+        {RemovedFrom::Reserve, reservePile(0)},  {RemovedFrom::NotFound, PileRef{}},
     };
     for (const auto& o : order) {
         const Removal r = removeCard(piles, 9, RemoveMode::Delete, 2);
@@ -221,9 +221,9 @@ TEST(Piles, RemoveFromGridTakesTheSlotBelow)
     };
     for (const auto& c : cases) {
         PileGroups piles;
-        piles.fila[0] = c.pile;
+        piles.tableau[0] = c.pile;
         EXPECT_EQ(removeCardFromGrid(piles, c.card, 1).from, RemovedFrom::Tableau) << c.pile;
-        EXPECT_EQ(piles.fila[0], c.after) << c.pile;
+        EXPECT_EQ(piles.tableau[0], c.after) << c.pile;
     }
 }
 
@@ -231,7 +231,7 @@ TEST(Piles, ClearEmptiesEveryPile)
 {
     CardTable table;
     table.piles.stock[0] = "001";
-    table.piles.fila[27] = "002003";
+    table.piles.tableau[27] = "002003";
     clearTable(table.piles);
     EXPECT_EQ(table.piles, PileGroups{});
 }
@@ -240,8 +240,8 @@ TEST(Piles, TableIsOkFindsTheFirstFault)
 {
     PileGroups good;
     good.stock[0] = "001002";
-    good.fila[0] = "003000";
-    good.dest[3] = "108";
+    good.tableau[0] = "003000";
+    good.foundations[3] = "108";
     EXPECT_EQ(tableIsOk(good), "");
 
     const struct {
@@ -267,7 +267,7 @@ TEST(Piles, TableIsOkWithTheExpectedCards)
 {
     PileGroups piles;
     for (int card = 1; card <= 52; ++card)
-        appendCard(piles, filaPile(card % 7), card);
+        appendCard(piles, tableauPile(card % 7), card);
     EXPECT_EQ(tableIsOk(piles, firstCards(52)), "");
     EXPECT_EQ(tableIsOk(piles, firstCards(104)), "card 53 is in no pile");
     EXPECT_EQ(tableIsOk(piles, firstCards(51)), "card 52 is not part of this game");

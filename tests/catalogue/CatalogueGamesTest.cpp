@@ -297,11 +297,11 @@ std::vector<PileBox> dealtPiles(const Game& game, const PilePositions& positions
         if (!positions.isPlaced(ref))
             return;
         FanStyle style;
-        if (ref.group == PileGroup::Dest)
+        if (ref.group == PileGroup::Foundation)
             style = foundationFan(game.rules);
-        else if (ref.group == PileGroup::Fila)
+        else if (ref.group == PileGroup::Tableau)
             style = tableauFan(game.rules);
-        else if (ref.group == PileGroup::Appogg)
+        else if (ref.group == PileGroup::Reserve)
             style = reserveFan(game.rules);
         const Fan fan = fanOf(pile, style, game.cards.deck, steps, card);
         const Point at = positions.at(ref);
@@ -325,8 +325,8 @@ TEST(CatalogueGames, DealtTablesFitTheWindowWithoutOverlaps)
         SCOPED_TRACE(entry.name);
         for (const char* number : {"1", "9876543210123"}) {
             const Game game = test::dealtGame(entry.gameId, number);
-            const PilePositions positions = fnComputeLayout(game.rules, in);
-            const std::vector<PileBox> boxes = dealtPiles(game, positions, fnSetFanSteps(game.rules, 'B'), card);
+            const PilePositions positions = computeLayout(game.rules, in);
+            const std::vector<PileBox> boxes = dealtPiles(game, positions, setFanSteps(game.rules, 'B'), card);
             ASSERT_FALSE(boxes.empty());
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const Rect& a = boxes[i].area;
@@ -365,8 +365,8 @@ TEST(CatalogueGames, FitCardsFillTheWindowAsFarAsTheLayoutAllows)
                 continue;
 
             const LayoutInputs in = withFitCard(window, card.width);
-            const std::vector<PileBox> boxes = dealtPiles(game, fnComputeLayout(game.rules, in),
-                                                          fnSetFanSteps(game.rules, FitCardSize, card), card);
+            const std::vector<PileBox> boxes = dealtPiles(game, computeLayout(game.rules, in),
+                                                          setFanSteps(game.rules, FitCardSize, card), card);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const Rect& a = boxes[i].area;
                 EXPECT_TRUE(a.x >= 0 && a.y >= in.top && a.right() <= in.width && a.y + card.height <= in.bottom + 1)

@@ -26,7 +26,7 @@ std::vector<std::string> crlfLines(const std::string& bytes)
 // The value of game column c (from 0) of a [Sect2] line, as the reader takes it.
 std::string columnValue(const std::string& line, int c)
 {
-    return fnTrimRight(characterShift(line.substr(static_cast<std::size_t>(11 * c + 16), 10)));
+    return trimRight(characterShift(line.substr(static_cast<std::size_t>(11 * c + 16), 10)));
 }
 
 } // namespace

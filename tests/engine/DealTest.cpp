@@ -112,8 +112,8 @@ TEST(DealCatalogue, TheSameNumberDealsTheSameTableAndFaces)
 TEST(DealCatalogue, FreecellGolden)
 {
     const Dealt d = deal(rulesOf(1), "1234567890123");
-    EXPECT_EQ(d.table.piles.fila[0], "005014028037035006002");
-    EXPECT_EQ(d.table.piles.fila[7], "047007010024004025");
+    EXPECT_EQ(d.table.piles.tableau[0], "005014028037035006002");
+    EXPECT_EQ(d.table.piles.tableau[7], "047007010024004025");
     EXPECT_EQ(d.result.score, -52);
 }
 
@@ -121,13 +121,13 @@ TEST(DealCatalogue, KingsGoUnderTheOtherCards)
 {
     for (const char* number : {"5", "1234567890123", "42"}) {
         const Dealt d = deal(rulesOf(9), number);
-        for (const std::string& fila : d.table.piles.fila) {
+        for (const std::string& tableau : d.table.piles.tableau) {
             bool otherSeen = false;
-            for (const int card : cardsOf(fila)) {
+            for (const int card : cardsOf(tableau)) {
                 if (rank(card) != 13)
                     otherSeen = true;
                 else
-                    EXPECT_FALSE(otherSeen) << number << ": " << fila;
+                    EXPECT_FALSE(otherSeen) << number << ": " << tableau;
             }
         }
     }
@@ -155,7 +155,7 @@ TEST(DealFoundations, StartCodesPickTheirCard)
                                  r.set(Rule::FoundationStartCode + c.foundation, std::int16_t(c.code));
                              }),
                              "1234567890123");
-        EXPECT_EQ(cardsOf(d.table.piles.dest[std::size_t(c.foundation)]), std::vector<int>{c.card}) << "code " << c.code;
+        EXPECT_EQ(cardsOf(d.table.piles.foundations[std::size_t(c.foundation)]), std::vector<int>{c.card}) << "code " << c.code;
         EXPECT_EQ(d.rules[Rule::BaseRank + c.foundation], rank(c.card)) << "code " << c.code;
         EXPECT_FALSE(d.table.deck.isFaceDown(c.card));
     }
@@ -176,7 +176,7 @@ TEST(DealFoundations, CyclicStartComesRoundToTheLastCardNotToNoCard)
                          number);
     // 52 + 13, + 26, + 39 come round to 13, 26, 39; the fourth, 52 + 52, is card 52 itself.
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(cardsOf(d.table.piles.dest[std::size_t(i)]), std::vector<int>{13 * (i + 1)}) << i;
+        EXPECT_EQ(cardsOf(d.table.piles.foundations[std::size_t(i)]), std::vector<int>{13 * (i + 1)}) << i;
 }
 
 TEST(DealFoundations, AcesStartTheFoundationsAndFittingTableauCardsFollow)
@@ -185,7 +185,7 @@ TEST(DealFoundations, AcesStartTheFoundationsAndFittingTableauCardsFollow)
         const Dealt aces = deal(freecellWith([](RuleTable& r) { setBlock(r, Rule::FoundationStartCode, 4, 93); }), number);
         int onFoundations = 0;
         for (int i = 0; i < 4; ++i) {
-            const std::vector<int> cards = cardsOf(aces.table.piles.dest[std::size_t(i)]);
+            const std::vector<int> cards = cardsOf(aces.table.piles.foundations[std::size_t(i)]);
             ASSERT_FALSE(cards.empty());
             EXPECT_EQ(cards.front(), 13 * i + 1);
             for (std::size_t k = 1; k < cards.size(); ++k)
@@ -210,10 +210,10 @@ TEST(DealFoundations, AcesFromTheTableauAreReplacedFromTheStock)
     EXPECT_EQ(tableIsOk(d.table.piles, firstCards(52)), "");
     int acesUp = 0;
     for (int i = 0; i < 4; ++i)
-        acesUp += cardCount(d.table.piles.dest[std::size_t(i)]);
+        acesUp += cardCount(d.table.piles.foundations[std::size_t(i)]);
     for (int j = 0; j < 4; ++j) {
-        EXPECT_EQ(cardCount(d.table.piles.fila[std::size_t(j)]), 8);
-        for (const int card : cardsOf(d.table.piles.fila[std::size_t(j)]))
+        EXPECT_EQ(cardCount(d.table.piles.tableau[std::size_t(j)]), 8);
+        for (const int card : cardsOf(d.table.piles.tableau[std::size_t(j)]))
             EXPECT_NE(rank(card), 1) << "pile " << j;
     }
     EXPECT_EQ(cardCount(d.table.piles.stock[0]), 20 - acesUp);
@@ -236,8 +236,8 @@ TEST(DealFoundations, ThePassOfCode94FeedsEachFoundationFromItsOwnPile)
                                      number);
             EXPECT_EQ(tableIsOk(after.table.piles, firstCards(52)), "");
             for (int j = 0; j < 4; ++j) {
-                const std::vector<int> up = cardsOf(after.table.piles.dest[std::size_t(j)]);
-                const std::vector<int> pile = cardsOf(before.table.piles.fila[std::size_t(j)]);
+                const std::vector<int> up = cardsOf(after.table.piles.foundations[std::size_t(j)]);
+                const std::vector<int> pile = cardsOf(before.table.piles.tableau[std::size_t(j)]);
                 for (std::size_t k = 1; k < up.size(); ++k)
                     EXPECT_NE(std::find(pile.begin(), pile.end(), up[k]), pile.end()) << number << " pile " << j;
             }
@@ -261,13 +261,13 @@ TEST(DealSteps, AcesOfTheReserveStartTheFoundationsAndTheWasteRefillsIt)
         const Dealt d = deal(rules, number);
         EXPECT_EQ(tableIsOk(d.table.piles), "");
         int acesInReserve = 0;
-        for (const int card : cardsOf(plain.table.piles.appogg[0]))
+        for (const int card : cardsOf(plain.table.piles.reserves[0]))
             acesInReserve += rank(card) == 1 ? 1 : 0;
         for (int i = 1; i <= acesInReserve; ++i) {
-            ASSERT_EQ(cardCount(d.table.piles.dest[std::size_t(i)]), 1);
-            EXPECT_EQ(rank(cardAt(d.table.piles.dest[std::size_t(i)], 0)), 1);
+            ASSERT_EQ(cardCount(d.table.piles.foundations[std::size_t(i)]), 1);
+            EXPECT_EQ(rank(cardAt(d.table.piles.foundations[std::size_t(i)], 0)), 1);
         }
-        for (const int card : cardsOf(d.table.piles.appogg[0])) {
+        for (const int card : cardsOf(d.table.piles.reserves[0])) {
             EXPECT_NE(rank(card), 1);
             if (acesInReserve > 0) {
                 EXPECT_FALSE(d.table.deck.isFaceDown(card));
@@ -276,7 +276,7 @@ TEST(DealSteps, AcesOfTheReserveStartTheFoundationsAndTheWasteRefillsIt)
         const std::vector<int> waste = cardsOf(plain.table.piles.stock[1]);
         const bool wasteHadAce = std::any_of(waste.begin(), waste.end(), [](int c) { return rank(c) == 1; });
         if (wasteHadAce) {
-            EXPECT_EQ(rank(cardAt(d.table.piles.dest[0], 0)), 1);
+            EXPECT_EQ(rank(cardAt(d.table.piles.foundations[0], 0)), 1);
         }
         EXPECT_EQ(cardsOnTable(d.table.piles), cardsOnTable(plain.table.piles));
     }
@@ -291,8 +291,8 @@ TEST(DealFoundations, ThePassOfCode95SplitsKingsAndAcesByTheGivenIndex)
         const Dealt k = deal(rules, number);
         EXPECT_EQ(tableIsOk(k.table.piles, firstCards(104)), "") << number;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(cardAt(k.table.piles.dest[std::size_t(i)], 0), 13 * (i + 1)) << number;
-            EXPECT_EQ(cardAt(k.table.piles.dest[std::size_t(i + 4)], 0), 13 * i + 1) << number;
+            EXPECT_EQ(cardAt(k.table.piles.foundations[std::size_t(i)], 0), 13 * (i + 1)) << number;
+            EXPECT_EQ(cardAt(k.table.piles.foundations[std::size_t(i + 4)], 0), 13 * i + 1) << number;
         }
     }
 }
@@ -323,24 +323,24 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
              for (int j = 0; j < 8; ++j) {
-                 ASSERT_EQ(cardCount(m.table.piles.fila[std::size_t(j)]), 1);
-                 EXPECT_NE(rank(cardAt(m.table.piles.fila[std::size_t(j)], 0)), 13);
+                 ASSERT_EQ(cardCount(m.table.piles.tableau[std::size_t(j)]), 1);
+                 EXPECT_NE(rank(cardAt(m.table.piles.tableau[std::size_t(j)], 0)), 13);
              }
          }},
         {"2: runs split at the Kings", freecellMode(2, dealNothing),
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
-             for (const std::string& fila : m.table.piles.fila)
-                 for (int p = 1; p < cardCount(fila); ++p)
-                     EXPECT_NE(rank(cardAt(fila, p)), 13);
-             EXPECT_EQ(rank(cardAt(m.table.piles.fila[0], 0)), 13);
+             for (const std::string& tableau : m.table.piles.tableau)
+                 for (int p = 1; p < cardCount(tableau); ++p)
+                     EXPECT_NE(rank(cardAt(tableau, p)), 13);
+             EXPECT_EQ(rank(cardAt(m.table.piles.tableau[0], 0)), 13);
          }},
         {"4: runs split at the Queens", freecellMode(4, dealNothing),
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
-             for (const std::string& fila : m.table.piles.fila)
-                 for (int p = 1; p < cardCount(fila); ++p)
-                     EXPECT_NE(rank(cardAt(fila, p)), 12);
+             for (const std::string& tableau : m.table.piles.tableau)
+                 for (int p = 1; p < cardCount(tableau); ++p)
+                     EXPECT_NE(rank(cardAt(tableau, p)), 12);
          }},
         {"1: a pile on a King goes under the stock whole", freecellMode(1, [](RuleTable& r) {
              dealNothing(r);
@@ -350,31 +350,31 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt& plain) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
              for (int j = 0; j < 8; ++j) {
-                 const std::string& was = plain.table.piles.fila[std::size_t(j)];
+                 const std::string& was = plain.table.piles.tableau[std::size_t(j)];
                  if (rank(cardAt(was, 0)) == 13)
-                     EXPECT_EQ(cardCount(m.table.piles.fila[std::size_t(j)]), 1);
+                     EXPECT_EQ(cardCount(m.table.piles.tableau[std::size_t(j)]), 1);
                  else
-                     EXPECT_EQ(m.table.piles.fila[std::size_t(j)], was);
+                     EXPECT_EQ(m.table.piles.tableau[std::size_t(j)], was);
              }
          }},
         {"3: one card of a rank per pile", freecellMode(3),
          [](const Dealt& m, const Dealt& plain) {
              for (int j = 0; j < 8; ++j) {
-                 const std::string& fila = m.table.piles.fila[std::size_t(j)];
-                 EXPECT_EQ(cardCount(fila), cardCount(plain.table.piles.fila[std::size_t(j)]));
+                 const std::string& tableau = m.table.piles.tableau[std::size_t(j)];
+                 EXPECT_EQ(cardCount(tableau), cardCount(plain.table.piles.tableau[std::size_t(j)]));
                  std::vector<int> ranks;
-                 for (const int card : cardsOf(fila))
+                 for (const int card : cardsOf(tableau))
                      if (card > 0)
                          ranks.push_back(rank(card));
                  std::sort(ranks.begin(), ranks.end());
-                 EXPECT_EQ(std::adjacent_find(ranks.begin(), ranks.end()), ranks.end()) << fila;
+                 EXPECT_EQ(std::adjacent_find(ranks.begin(), ranks.end()), ranks.end()) << tableau;
              }
              EXPECT_EQ(tableIsOk(m.table.piles), "");
          }},
         {"6: rank r to pile r", freecellMode(6, dealNothing),
          [](const Dealt& m, const Dealt&) {
              for (int j = 0; j < 13; ++j) {
-                 const std::vector<int> cards = cardsOf(m.table.piles.fila[std::size_t(j)]);
+                 const std::vector<int> cards = cardsOf(m.table.piles.tableau[std::size_t(j)]);
                  EXPECT_EQ(cards.size(), 4u);
                  for (const int card : cards) {
                      EXPECT_EQ(rank(card), j + 1);
@@ -389,7 +389,7 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
              for (int j = 0; j < 12; ++j)
-                 for (const int card : cardsOf(m.table.piles.fila[std::size_t(j)]))
+                 for (const int card : cardsOf(m.table.piles.tableau[std::size_t(j)]))
                      EXPECT_EQ(rank(card), j + 2);
          }},
         {"5: Aces left in the deck stay out", freecellMode(5, dealNothing),
@@ -400,12 +400,12 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
         {"7: Ace bottoms go to their own foundation", freecellMode(7),
          [](const Dealt& m, const Dealt& plain) {
              for (int j = 0; j < 8; ++j) {
-                 std::string expected = plain.table.piles.fila[std::size_t(j)];
+                 std::string expected = plain.table.piles.tableau[std::size_t(j)];
                  if (j < 4 && rank(cardAt(expected, 0)) == 1) {
-                     EXPECT_EQ(cardsOf(m.table.piles.dest[std::size_t(j)]), std::vector<int>{cardAt(expected, 0)});
+                     EXPECT_EQ(cardsOf(m.table.piles.foundations[std::size_t(j)]), std::vector<int>{cardAt(expected, 0)});
                      expected.erase(0, 3);
                  }
-                 EXPECT_EQ(m.table.piles.fila[std::size_t(j)], expected) << j;
+                 EXPECT_EQ(m.table.piles.tableau[std::size_t(j)], expected) << j;
              }
          }},
         {"8: Aces leave gaps", freecellMode(8),
@@ -413,10 +413,10 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
              int gaps = 0;
              int aces = 0;
              for (int j = 0; j < 8; ++j) {
-                 EXPECT_EQ(cardCount(m.table.piles.fila[std::size_t(j)]), cardCount(plain.table.piles.fila[std::size_t(j)]));
-                 for (const int card : cardsOf(m.table.piles.fila[std::size_t(j)]))
+                 EXPECT_EQ(cardCount(m.table.piles.tableau[std::size_t(j)]), cardCount(plain.table.piles.tableau[std::size_t(j)]));
+                 for (const int card : cardsOf(m.table.piles.tableau[std::size_t(j)]))
                      gaps += card == 0 ? 1 : 0;
-                 for (const int card : cardsOf(plain.table.piles.fila[std::size_t(j)]))
+                 for (const int card : cardsOf(plain.table.piles.tableau[std::size_t(j)]))
                      aces += rank(card) == 1 ? 1 : 0;
              }
              EXPECT_EQ(gaps, aces);
@@ -428,8 +428,8 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles), "");
              EXPECT_EQ(cardsOnTable(m.table.piles), 7);
-             for (const std::string& fila : m.table.piles.fila)
-                 for (const int card : cardsOf(fila))
+             for (const std::string& tableau : m.table.piles.tableau)
+                 for (const int card : cardsOf(tableau))
                      EXPECT_LT(card, 8);
          }},
     };
@@ -451,7 +451,7 @@ TEST(DealModes, TheRandomModeEmptiesTheChosenPileOnly)
     const Dealt chosen = deal(freecellMode(10), "1234567890123", &random);
     const Dealt plain = deal(rulesOf(1), "1234567890123");
     for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(chosen.table.piles.fila[std::size_t(j)], j == 3 ? "" : plain.table.piles.fila[std::size_t(j)]);
+        EXPECT_EQ(chosen.table.piles.tableau[std::size_t(j)], j == 3 ? "" : plain.table.piles.tableau[std::size_t(j)]);
 }
 
 // ---- single steps --------------------------------------------------------------------------------
@@ -466,9 +466,9 @@ TEST(DealSteps, SpecialCountsJokersAndTheSecondWaste)
                              r.set(Rule::SecondWasteDealt, 2);
                          }),
                          "1234567890123");
-    EXPECT_EQ(d.table.piles.fila[0], "052");
+    EXPECT_EQ(d.table.piles.tableau[0], "052");
     EXPECT_TRUE(d.table.deck.isFaceDown(52));
-    EXPECT_EQ(d.table.piles.fila[1], "106");
+    EXPECT_EQ(d.table.piles.tableau[1], "106");
     EXPECT_FALSE(d.table.deck.isFaceDown(106));
     EXPECT_EQ(d.table.piles.stock[2], "012005014");
 }
@@ -484,7 +484,7 @@ TEST(DealSteps, EmptyRuleBelowTheBaseRankAndTheShortDeck)
     EXPECT_EQ(d.rules[Rule::TableauEmptyRule + 2], 13);
     // The stock asked for more than the deck held and took all; the tableau, dealt after it, got none.
     EXPECT_EQ(cardCount(d.table.piles.stock[0]), 52);
-    EXPECT_EQ(d.table.piles.fila[0], "");
+    EXPECT_EQ(d.table.piles.tableau[0], "");
     EXPECT_EQ(tableIsOk(d.table.piles, firstCards(52)), "");
 }
 
@@ -492,7 +492,7 @@ TEST(DealSteps, QueenAndKingOfHearts)
 {
     const Dealt d = deal(freecellWith([](RuleTable& r) { r.set(Rule::GameType, 22); r.set(Rule::StockDealt, 4); }), "1");
     EXPECT_EQ(cardAt(d.table.piles.stock[0], 0), 13);
-    EXPECT_EQ(topCard(d.table.piles.fila[0]), 12);
+    EXPECT_EQ(topCard(d.table.piles.tableau[0]), 12);
     EXPECT_EQ(tableIsOk(d.table.piles), "");
 }
 

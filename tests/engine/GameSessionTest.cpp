@@ -28,16 +28,16 @@ protected:
     {
         for (const NamedField& f : Fld::all)
             if (f.name.starts_with("Sounds_"))
-                m_store.fnStoreSet(f.field, "Y");
-        m_store.fnStoreSet(Fld::UserDefault, "Player 1");
-        m_store.fnStoreSet(Fld::ConfirmQuitGame, "Y");
-        m_store.fnStoreSet(Fld::DoubleClick_To_Foundations, "Y");
+                m_store.setText(f.field, "Y");
+        m_store.setText(Fld::UserDefault, "Player 1");
+        m_store.setText(Fld::ConfirmQuitGame, "Y");
+        m_store.setText(Fld::DoubleClick_To_Foundations, "Y");
         m_session.setRecorder(&m_recorded);
     }
 
     void start(int gameId, const char* number = "1234567")
     {
-        m_store.fnStoreSet(Fld::GameNumber, number);
+        m_store.setText(Fld::GameNumber, number);
         ASSERT_TRUE(m_session.startGame(gameId, test::shippedCatalogue().gameName(gameId), "Player 1", KeepNumber, false));
     }
 
@@ -53,7 +53,7 @@ protected:
     int aceOnTop() const
     {
         for (int i = 0; i < 8; ++i)
-            if (const int top = topCard(m_session.game().pile(filaPile(i))); rank(top) == Ace)
+            if (const int top = topCard(m_session.game().pile(tableauPile(i))); rank(top) == Ace)
                 return top;
         return 0;
     }
@@ -72,8 +72,8 @@ TEST_F(GameSessionTest, StartingAGameDealsItsNumberAndRecordsTheNumber)
     start(Freecell);
     EXPECT_TRUE(m_session.inProgress());
     EXPECT_EQ(m_session.game(), test::dealtGame(Freecell, "1234567"));
-    EXPECT_EQ(m_store.fnStoreGet(Fld::GameId), "0001");
-    EXPECT_EQ(m_store.fnStoreGet(Fld::CurrentScore), "-52");
+    EXPECT_EQ(m_store.text(Fld::GameId), "0001");
+    EXPECT_EQ(m_store.text(Fld::CurrentScore), "-52");
     EXPECT_EQ(m_config.readText("Game_Numbers", "Game001", ""), "0000001234567");
     EXPECT_TRUE(m_ports.messages.shown().empty());
 }
@@ -91,11 +91,11 @@ TEST_F(GameSessionTest, LeavingARunningGame)
     ASSERT_EQ(m_ports.messages.shown().size(), 1u);
     EXPECT_EQ(m_ports.messages.shown()[0].text, "Quit this game?");
     EXPECT_EQ(m_session.game(), before);
-    EXPECT_EQ(m_store.fnStoreGet(Fld::GameId), "0001");
+    EXPECT_EQ(m_store.text(Fld::GameId), "0001");
     EXPECT_TRUE(m_recorded.results.empty());
 
     // Not asked: the abandoned game is recorded as lost and the new one dealt.
-    m_store.fnStoreSet(Fld::ConfirmQuitGame, "N");
+    m_store.setText(Fld::ConfirmQuitGame, "N");
     EXPECT_TRUE(m_session.startGame(Klondike, "Klondike", "Player 1", KeepNumber, false));
     ASSERT_EQ(m_recorded.results.size(), 1u);
     EXPECT_EQ(m_recorded.results[0].gameId, Freecell);
@@ -106,7 +106,7 @@ TEST_F(GameSessionTest, LeavingARunningGame)
     m_session.closeGame();
     EXPECT_FALSE(m_session.hasGame());
     EXPECT_FALSE(m_session.inProgress());
-    EXPECT_EQ(m_store.fnStoreGet(Fld::GameId), "-1");
+    EXPECT_EQ(m_store.text(Fld::GameId), "-1");
     EXPECT_EQ(m_recorded.results.size(), 2u);
     EXPECT_FALSE(m_session.newDeal(true, false, RandomNumber, false));
 }
@@ -135,20 +135,20 @@ TEST_F(GameSessionTest, SoundsFollowTheirSwitches)
     start(Freecell);
     const int ace = aceOnTop();
     ASSERT_NE(ace, 0) << "the deal shows an Ace on top";
-    m_store.fnStoreSet(Fld::Sounds_Tableau, "N");
+    m_store.setText(Fld::Sounds_Tableau, "N");
     // A free cell takes the first top card that is no Ace: silent now.
     int other = 0;
     for (int i = 0; i < 8 && other == 0; ++i)
-        if (const int top = topCard(m_session.game().pile(filaPile(i))); rank(top) != Ace)
+        if (const int top = topCard(m_session.game().pile(tableauPile(i))); rank(top) != Ace)
             other = top;
-    ASSERT_TRUE(m_session.drop(other, appoggPile(0)));
+    ASSERT_TRUE(m_session.drop(other, reservePile(0)));
     ASSERT_TRUE(m_session.doubleClick(ace));
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"Foundation.wav"});
 
-    m_store.fnStoreSet(Fld::Sounds_Enabled, "N");
-    m_store.fnStoreSet(Fld::Sounds_Tableau, "Y");
+    m_store.setText(Fld::Sounds_Enabled, "N");
+    m_store.setText(Fld::Sounds_Tableau, "Y");
     const std::vector<Move> moves = legalMoves(m_session.game());
-    const auto toCell = std::find_if(moves.begin(), moves.end(), [](const Move& m) { return m.to.group == PileGroup::Appogg; });
+    const auto toCell = std::find_if(moves.begin(), moves.end(), [](const Move& m) { return m.to.group == PileGroup::Reserve; });
     ASSERT_NE(toCell, moves.end());
     ASSERT_TRUE(m_session.play(*toCell, MoveOrigin::Dragged));
     EXPECT_EQ(soundsPlayed().size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(GameSessionTest, AnExposedCardTurnsUpWithTheMove)
     const Game& game = m_session.game();
     std::vector<Move> moves = legalMoves(game);
     const auto fromTableau = std::find_if(moves.begin(), moves.end(), [&](const Move& m) {
-        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Fila && cardCount(game.pile(m.from)) > 1;
+        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && cardCount(game.pile(m.from)) > 1;
     });
     if (fromTableau == moves.end())
         GTEST_SKIP() << "no tableau move in this deal";
@@ -186,7 +186,7 @@ TEST_F(GameSessionTest, RecentNumbersMoveToTheFront)
 {
     start(Freecell, "1");
     for (const char* number : {"2", "3", "2"}) {
-        m_store.fnStoreSet(Fld::GameNumber, number);
+        m_store.setText(Fld::GameNumber, number);
         ASSERT_TRUE(m_session.newDeal(true, false, KeepNumber, false));
     }
     const auto at = [&](int i) { return m_config.readText("Game_Numbers", "Game0" + std::string(i < 10 ? "0" : "") + std::to_string(i), "?"); };
@@ -212,7 +212,7 @@ TEST_F(GameSessionTest, ARandomDealTakesTheChosenNumber)
     EXPECT_EQ(m_session.game().number, "0000001234567");
 
     ASSERT_TRUE(m_session.newDeal(true, false, RandomNumber, false));
-    m_store.fnStoreSet(Fld::ConfirmQuitGame, "N");
+    m_store.setText(Fld::ConfirmQuitGame, "N");
     ASSERT_TRUE(m_session.startGame(Klondike, "Klondike", "Player 1", RandomNumber, false));
     EXPECT_EQ(asked, (std::vector<int>{Freecell, Klondike}));
     EXPECT_EQ(m_session.game(), test::dealtGame(Klondike, "42"));
@@ -242,29 +242,29 @@ TEST_F(SessionPositionTest, ClickKindsFollowTheirPreferences)
 {
     // The nine fits no foundation but the black ten of the second pile (and there are no reserves,
     // which a lone card is offered when foundations are wanted).
-    resume({{filaPile(0), {H(9)}}, {filaPile(1), {S(10)}}, {filaPile(2), {C(5)}}}, {{Rule::ReserveCount, 0}});
-    m_store.fnStoreSet(Fld::RightClick_To_Foundations, "Y");
-    m_store.fnStoreSet(Fld::RightClick_To_Tableaus, "N");
+    resume({{tableauPile(0), {H(9)}}, {tableauPile(1), {S(10)}}, {tableauPile(2), {C(5)}}}, {{Rule::ReserveCount, 0}});
+    m_store.setText(Fld::RightClick_To_Foundations, "Y");
+    m_store.setText(Fld::RightClick_To_Tableaus, "N");
     EXPECT_FALSE(m_session.rightClick(H(9)));
-    m_store.fnStoreSet(Fld::DoubleClick_To_Tableaus, "Y");
+    m_store.setText(Fld::DoubleClick_To_Tableaus, "Y");
     EXPECT_TRUE(m_session.doubleClick(H(9)));
-    EXPECT_EQ(topCard(game().pile(filaPile(1))), H(9));
+    EXPECT_EQ(topCard(game().pile(tableauPile(1))), H(9));
 }
 
 TEST_F(SessionPositionTest, AutomaticPlayNeverTakesFromAFoundation)
 {
     // The Ace could go from the first foundation to the second; automatic play leaves it.
-    resume({{destPile(0), {H(1)}}, {filaPile(0), {S(1)}}, {filaPile(1), {C(7)}}},
+    resume({{foundationPile(0), {H(1)}}, {tableauPile(0), {S(1)}}, {tableauPile(1), {C(7)}}},
            {{Rule::FoundationTakeBack, TakeBackAlways}, {Rule::Autoplay, 1}});
     m_session.setAutoplay(true);
     m_session.autoplay();
-    EXPECT_EQ(game().pile(destPile(0)), cardDigits(H(1)));
-    EXPECT_EQ(game().pile(destPile(1)), cardDigits(S(1)));
+    EXPECT_EQ(game().pile(foundationPile(0)), cardDigits(H(1)));
+    EXPECT_EQ(game().pile(foundationPile(1)), cardDigits(S(1)));
 }
 
 TEST_F(SessionPositionTest, AGapRefusesTheDealWithItsMessage)
 {
-    resume({{Mazzo, {H(5), H(6)}, 2}, {filaPile(0), {C(7)}}}, {{Rule::StockToTableau, 2}});
+    resume({{StockPile, {H(5), H(6)}, 2}, {tableauPile(0), {C(7)}}}, {{Rule::StockToTableau, 2}});
     const Game before = game();
     EXPECT_FALSE(m_session.pressStock());
     ASSERT_EQ(m_ports.messages.shown().size(), 1u);
@@ -281,22 +281,22 @@ TEST_F(SessionPositionTest, ACompletedRunGoesHomeWithTheMoveThatMadeIt)
                                               {Rule::TableauBuildCode + 1, BuildCodes::AnySuit}};
     for (int i = 0; i < 4; ++i)
         rules.push_back({Rule::BaseRank + i, EmptyRules::FilledByCompletedRunsToo});
-    resume({{filaPile(0), run}, {filaPile(1), {H(9), S(1)}, 1}}, rules);
-    ASSERT_TRUE(m_session.drop(S(1), filaPile(0)));
-    EXPECT_EQ(cardCount(game().pile(destPile(0))), 13);
-    EXPECT_TRUE(game().pile(filaPile(0)).empty());
+    resume({{tableauPile(0), run}, {tableauPile(1), {H(9), S(1)}, 1}}, rules);
+    ASSERT_TRUE(m_session.drop(S(1), tableauPile(0)));
+    EXPECT_EQ(cardCount(game().pile(foundationPile(0))), 13);
+    EXPECT_TRUE(game().pile(tableauPile(0)).empty());
     EXPECT_FALSE(game().cards.deck.isFaceDown(H(9))); // the card it left turned up
     EXPECT_EQ(m_session.undoSteps(), 1u + 13u + 1u); // the drop, each card of the run, the turn-up
 }
 
 TEST_F(SessionPositionTest, TheFirstMoveFillsTheTableauFromTheStock)
 {
-    resume({{Mazzo, {H(5), H(6)}, 2}, {filaPile(0), {C(7), D(6)}}, {filaPile(1), {S(9)}}},
+    resume({{StockPile, {H(5), H(6)}, 2}, {tableauPile(0), {C(7), D(6)}}, {tableauPile(1), {S(9)}}},
            {{Rule::FillAfterFirstMove, 1}, {Rule::TableauCount, 3}});
-    ASSERT_TRUE(m_session.drop(D(6), appoggPile(0)));
-    EXPECT_EQ(topCard(game().pile(filaPile(2))), H(6)); // the stock's top card
-    ASSERT_TRUE(m_session.drop(C(7), appoggPile(1)));
-    EXPECT_TRUE(game().pile(filaPile(0)).empty()) << "only after the first move";
+    ASSERT_TRUE(m_session.drop(D(6), reservePile(0)));
+    EXPECT_EQ(topCard(game().pile(tableauPile(2))), H(6)); // the stock's top card
+    ASSERT_TRUE(m_session.drop(C(7), reservePile(1)));
+    EXPECT_TRUE(game().pile(tableauPile(0)).empty()) << "only after the first move";
 }
 
 // A catalogue of one game of one pile of 52 cards in the stock, with the target score -52.
@@ -326,7 +326,7 @@ TEST(GameSessionTarget, AGameForLargeScreensIsNotOpenedOnASmallOne)
     TargetCatalogue target(true);
     test::TestPorts ports;
     SessionStore store(target.dir.path().string());
-    store.fnStoreSet(Fld::ConfirmQuitGame, "N");
+    store.setText(Fld::ConfirmQuitGame, "N");
     GameSession session(store, target.catalogue, SessionPorts{ports.messages, ports.clock, ports.random, ports.sound});
     ASSERT_TRUE(session.startGame(1, "Target", "", RandomNumber, false));
     std::string error;

@@ -2,6 +2,7 @@
 #include "engine/Moves.h"
 
 #include "engine/RuleCodes.h"
+#include "engine/RuleQuestions.h"
 #include "engine/Scoring.h"
 #include "tests/engine/GameFixture.h"
 #include "tests/support/ShippedGames.h"
@@ -41,8 +42,8 @@ TEST(MovesCatalogue, EveryLegalMoveAppliesAndUndoesToTheEqualGame)
                 legalMoves(game, moves);
                 prepared.legalMoves(game, kept);
                 ASSERT_EQ(kept, moves);
-                prepared.movesFrom(game, Mazzo_Vis, fromWaste);
-                std::erase_if(kept, [](const Move& m) { return m.from != Mazzo_Vis || m.kind == MoveKind::Stock; });
+                prepared.movesFrom(game, WastePile, fromWaste);
+                std::erase_if(kept, [](const Move& m) { return m.from != WastePile || m.kind == MoveKind::Stock; });
                 ASSERT_EQ(fromWaste, kept);
                 if (moves.empty())
                     break;
@@ -80,15 +81,15 @@ TEST(MovesCatalogue, AMoveOutOfTurnIsNotLegal)
 {
     Game game = test::dealtGame(1, "1234567890123");
     // The bottom card of a Freecell pile is covered; a card cannot go onto its own pile.
-    const int covered = cardAt(game.cards.piles.fila[0], 0);
-    const int top = topCard(game.cards.piles.fila[0]);
-    for (const Move& move : {Move{MoveKind::Drop, std::uint8_t(covered), filaPile(0), appoggPile(0)},
-                             Move{MoveKind::Drop, std::uint8_t(top), filaPile(0), filaPile(0)},
-                             Move{MoveKind::Drop, std::uint8_t(top), filaPile(1), appoggPile(0)},
-                             Move{MoveKind::Drop, std::uint8_t(top), filaPile(0), appoggPile(7)},
-                             Move{MoveKind::TurnUp, std::uint8_t(top), filaPile(0), {}}, NoMove})
+    const int covered = cardAt(game.cards.piles.tableau[0], 0);
+    const int top = topCard(game.cards.piles.tableau[0]);
+    for (const Move& move : {Move{MoveKind::Drop, std::uint8_t(covered), tableauPile(0), reservePile(0)},
+                             Move{MoveKind::Drop, std::uint8_t(top), tableauPile(0), tableauPile(0)},
+                             Move{MoveKind::Drop, std::uint8_t(top), tableauPile(1), reservePile(0)},
+                             Move{MoveKind::Drop, std::uint8_t(top), tableauPile(0), reservePile(7)},
+                             Move{MoveKind::TurnUp, std::uint8_t(top), tableauPile(0), {}}, NoMove})
         EXPECT_FALSE(isLegal(game, move)) << moveText(move);
-    EXPECT_TRUE(isLegal(game, {MoveKind::Drop, std::uint8_t(top), filaPile(0), appoggPile(0)}));
+    EXPECT_TRUE(isLegal(game, {MoveKind::Drop, std::uint8_t(top), tableauPile(0), reservePile(0)}));
 }
 
 // ---- small tables --------------------------------------------------------------------------------
@@ -97,22 +98,22 @@ bool drops(const Game& game, int card, PileRef to) { return !dropMove(game, card
 
 TEST(MovesDrop, ARunNeverGoesToAFoundationEvenWhenItsBottomCardFits)
 {
-    const Game run = table({{destPile(0), {H(1), H(2)}}, {filaPile(0), {H(3), S(2)}}});
-    EXPECT_FALSE(drops(run, H(3), destPile(0)));
-    const Game single = table({{destPile(0), {H(1), H(2)}}, {filaPile(1), {H(3)}}});
-    EXPECT_TRUE(drops(single, H(3), destPile(0)));
+    const Game run = table({{foundationPile(0), {H(1), H(2)}}, {tableauPile(0), {H(3), S(2)}}});
+    EXPECT_FALSE(drops(run, H(3), foundationPile(0)));
+    const Game single = table({{foundationPile(0), {H(1), H(2)}}, {tableauPile(1), {H(3)}}});
+    EXPECT_TRUE(drops(single, H(3), foundationPile(0)));
 }
 
 TEST(MovesDrop, RunSizeCountsFreeCellsAndEmptyPiles)
 {
     // Two free cells and one tableau pile empty: four cards onto a card, three into the space.
-    const Game game = table({{filaPile(0), {S(13), H(12), S(11), H(10), S(9)}}, {filaPile(1), {C(13)}},
-                             {appoggPile(0), {C(1)}}, {appoggPile(1), {C(2)}}, {filaPile(2), {D(3)}},
-                             {filaPile(3), {D(4)}}, {filaPile(4), {D(5)}}, {filaPile(5), {D(6)}},
-                             {filaPile(6), {D(7)}}});
-    EXPECT_TRUE(drops(game, H(12), filaPile(1)));
-    EXPECT_FALSE(drops(game, H(12), filaPile(7)));
-    EXPECT_TRUE(drops(game, S(11), filaPile(7)));
+    const Game game = table({{tableauPile(0), {S(13), H(12), S(11), H(10), S(9)}}, {tableauPile(1), {C(13)}},
+                             {reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}, {tableauPile(2), {D(3)}},
+                             {tableauPile(3), {D(4)}}, {tableauPile(4), {D(5)}}, {tableauPile(5), {D(6)}},
+                             {tableauPile(6), {D(7)}}});
+    EXPECT_TRUE(drops(game, H(12), tableauPile(1)));
+    EXPECT_FALSE(drops(game, H(12), tableauPile(7)));
+    EXPECT_TRUE(drops(game, S(11), tableauPile(7)));
 }
 
 TEST(MovesDrop, SequenceRuleDecidesWhichRunsHold)
@@ -132,12 +133,12 @@ TEST(MovesDrop, SequenceRuleDecidesWhichRunsHold)
         {RunRules::AnyFaceUpRun, {S(13), H(5), D(11)}, H(5), true},
     };
     for (const Case& c : cases) {
-        const Game game = table({{filaPile(0), c.pile}}, {{Rule::RunRule, c.runRule}, {Rule::RunSize, RunSizes::Any}});
-        EXPECT_EQ(bool(pickUp(game, filaPile(0), c.card)), c.picked) << c.runRule << ' ' << c.card;
+        const Game game = table({{tableauPile(0), c.pile}}, {{Rule::RunRule, c.runRule}, {Rule::RunSize, RunSizes::Any}});
+        EXPECT_EQ(bool(pickUp(game, tableauPile(0), c.card)), c.picked) << c.runRule << ' ' << c.card;
     }
     // A face-down card never starts a run.
-    const Game down = table({{filaPile(0), {S(13), H(12)}, 1}}, {{Rule::RunSize, RunSizes::Any}});
-    EXPECT_FALSE(pickUp(down, filaPile(0), S(13)));
+    const Game down = table({{tableauPile(0), {S(13), H(12)}, 1}}, {{Rule::RunSize, RunSizes::Any}});
+    EXPECT_FALSE(pickUp(down, tableauPile(0), S(13)));
 }
 
 TEST(MovesDrop, RunSizeRules)
@@ -170,9 +171,9 @@ TEST(MovesDrop, RunSizeRules)
         {RunSizes::Doubling, 12, H(5), true, true}, // the target space does not double
         {RunSizes::Doubling, 13, H(5), true, false},
     };
-    std::vector<Pile> piles = {{appoggPile(0), {C(1)}}, {appoggPile(1), {C(2)}}};
+    std::vector<Pile> piles = {{reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}};
     for (int i = 0; i < 5; ++i)
-        piles.push_back({filaPile(i), {D(2 + i)}});
+        piles.push_back({tableauPile(i), {D(2 + i)}});
     for (const Case& c : cases) {
         const Game game = table(piles, {{Rule::RunSize, c.rule}});
         EXPECT_EQ(runSizeAllows(game, c.count, c.card, c.toEmpty), c.allowed) << c.rule << ' ' << c.count;
@@ -199,9 +200,9 @@ TEST(MovesDrop, DeckSuitsDecideSuitAndColour)
         {DeckSuits::Two, BuildCodes::AlternateColours, D(5), C(6), true},
     };
     for (const Case& c : cases) {
-        const Game game = table({{filaPile(0), {c.onto}}, {filaPile(1), {S(13), c.card}}},
+        const Game game = table({{tableauPile(0), {c.onto}}, {tableauPile(1), {S(13), c.card}}},
                                 {{Rule::DeckSuits, int(c.suits)}, {Rule::TableauBuildCode, c.buildCode}});
-        EXPECT_EQ(drops(game, c.card, filaPile(0)), c.takes) << int(c.suits) << ' ' << c.card << " on " << c.onto;
+        EXPECT_EQ(drops(game, c.card, tableauPile(0)), c.takes) << int(c.suits) << ' ' << c.card << " on " << c.onto;
     }
     // A King-to-Ace run of hearts and diamonds is one suit in a two-suit deck: it leaves the table.
     std::vector<int> run;
@@ -211,8 +212,8 @@ TEST(MovesDrop, DeckSuitsDecideSuitAndColour)
         std::vector<std::pair<int, int>> rules = {{Rule::DeckSuits, int(suits)}};
         for (int i = 0; i < 4; ++i)
             rules.push_back({Rule::BaseRank + i, EmptyRules::FilledByCompletedRunsToo});
-        const Game game = table({{filaPile(0), run}}, rules);
-        EXPECT_EQ(completedRunMoves(game, filaPile(0)).size(), suits == DeckSuits::Two ? 13u : 0u) << int(suits);
+        const Game game = table({{tableauPile(0), run}}, rules);
+        EXPECT_EQ(completedRunMoves(game, tableauPile(0)).size(), suits == DeckSuits::Two ? 13u : 0u) << int(suits);
     }
 }
 
@@ -221,9 +222,9 @@ TEST(MovesDrop, DeckSuitsDecideSuitAndColour)
 TEST(MovesDrop, DoublingCountsOnlyOpenCellsAndSpaces)
 {
     // Two of the four cells and three of the eight piles are empty.
-    std::vector<Pile> piles = {{appoggPile(0), {C(1)}}, {appoggPile(1), {C(2)}}};
+    std::vector<Pile> piles = {{reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}};
     for (int i = 0; i < 5; ++i)
-        piles.push_back({filaPile(i), {D(2 + i)}});
+        piles.push_back({tableauPile(i), {D(2 + i)}});
     const struct {
         int emptyRule;
         int reserveRule;
@@ -270,8 +271,37 @@ TEST(MovesDrop, ReserveRules)
         {ReserveRules::FaceCardsWhenEmpty, {}, FirstJoker, false},
     };
     for (const Case& c : cases) {
-        const Game game = table({{appoggPile(0), c.held}, {filaPile(0), {c.card}}}, {{Rule::ReserveRule, c.rule}});
-        EXPECT_EQ(drops(game, c.card, appoggPile(0)), c.accepted) << c.rule << ' ' << c.card;
+        const Game game = table({{reservePile(0), c.held}, {tableauPile(0), {c.card}}}, {{Rule::ReserveRule, c.rule}});
+        EXPECT_EQ(drops(game, c.card, reservePile(0)), c.accepted) << c.rule << ' ' << c.card;
+    }
+}
+
+// A press on a tableau card picks it up only where it neither selects it for a group, nor
+// discards it, nor moves it at once. Chains select too, but only they keep their selection
+// through undo.
+TEST(MovesPickUp, PairingDiscardAndClickGamesDoNotPickUpTableauCards)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> rules;
+        bool picked, pairing, selectionLeftOutOfUndo;
+    } cases[] = {
+        {"ordinary", {}, true, false, false},
+        {"pairing sum", {{Rule::PairingSum, 13}}, false, true, true},
+        {"pairs of fourteen", {{Rule::GameType, GameTypes::PairsOfFourteen}}, false, true, true},
+        {"rows of thirteen", {{Rule::GameType, GameTypes::PairsOfThirteenRows}}, false, true, true},
+        {"chains", {{Rule::GameType, GameTypes::Chains}}, false, true, false},
+        {"discard", {{Rule::GameType, GameTypes::DiscardUpOrDown}}, false, false, false},
+        {"click moves", {{Rule::ClickToMove, 1}}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Game game = table({{tableauPile(0), {S(9), H(8)}}, {reservePile(0), {C(4)}}}, c.rules);
+        EXPECT_EQ(bool(pickUp(game, tableauPile(0), H(8))), c.picked);
+        EXPECT_EQ(isPairingGame(game.rules), c.pairing);
+        EXPECT_EQ(selectionLeftOutOfUndo(game.rules), c.selectionLeftOutOfUndo);
+        // A reserve card is no tableau card: only a click that moves at once keeps it from the hand.
+        EXPECT_EQ(bool(pickUp(game, reservePile(0), C(4))), !clickMovesCards(game.rules));
     }
 }
 
@@ -289,62 +319,62 @@ TEST(MovesPickUp, FoundationTakeBackAndTheWasteTop)
         {{{Rule::FoundationTakeBack, TakeBackFromTwo}}, {H(1), H(2)}, true},
     };
     for (const Case& c : cases) {
-        const Game game = table({{destPile(0), c.foundation}}, c.rules);
-        EXPECT_EQ(bool(pickUp(game, destPile(0), c.foundation.back())), c.picked);
+        const Game game = table({{foundationPile(0), c.foundation}}, c.rules);
+        EXPECT_EQ(bool(pickUp(game, foundationPile(0), c.foundation.back())), c.picked);
     }
-    const Game waste = table({{Mazzo_Vis, {H(4), C(9)}}, {Mazzo, {D(1)}, 1}});
-    EXPECT_TRUE(pickUp(waste, Mazzo_Vis, C(9)));
-    EXPECT_FALSE(pickUp(waste, Mazzo_Vis, H(4)));
-    EXPECT_FALSE(pickUp(waste, Mazzo, D(1)));
-    const Game fixed = table({{Mazzo_Vis, {C(9)}}}, {{Rule::WasteUse, WasteTopFixed}});
-    EXPECT_FALSE(pickUp(fixed, Mazzo_Vis, C(9)));
+    const Game waste = table({{WastePile, {H(4), C(9)}}, {StockPile, {D(1)}, 1}});
+    EXPECT_TRUE(pickUp(waste, WastePile, C(9)));
+    EXPECT_FALSE(pickUp(waste, WastePile, H(4)));
+    EXPECT_FALSE(pickUp(waste, StockPile, D(1)));
+    const Game fixed = table({{WastePile, {C(9)}}}, {{Rule::WasteUse, WasteTopFixed}});
+    EXPECT_FALSE(pickUp(fixed, WastePile, C(9)));
 }
 
 TEST(MovesDrop, OnlyTableauCardsGoToFoundationsBeforeTheFirstMove)
 {
-    Game game = table({{filaPile(0), {H(1)}}, {appoggPile(0), {C(1)}}, {filaPile(1), {S(9)}}},
+    Game game = table({{tableauPile(0), {H(1)}}, {reservePile(0), {C(1)}}, {tableauPile(1), {S(9)}}},
                       {{Rule::FirstMoveRestriction, 1}});
-    EXPECT_FALSE(drops(game, C(1), destPile(0)));
-    EXPECT_FALSE(drops(game, S(9), appoggPile(1)));
-    const Move first = dropMove(game, H(1), destPile(0));
+    EXPECT_FALSE(drops(game, C(1), foundationPile(0)));
+    EXPECT_FALSE(drops(game, S(9), reservePile(1)));
+    const Move first = dropMove(game, H(1), foundationPile(0));
     ASSERT_FALSE(first.isNone());
     apply(game, first);
-    EXPECT_TRUE(drops(game, C(1), destPile(1)));
-    EXPECT_TRUE(drops(game, S(9), appoggPile(1)));
+    EXPECT_TRUE(drops(game, C(1), foundationPile(1)));
+    EXPECT_TRUE(drops(game, S(9), reservePile(1)));
 }
 
 TEST(MovesDrop, TheWasteTakesANeighbourInSuitOnlyWhenTheRuleSaysSo)
 {
-    const std::vector<Pile> piles = {{Mazzo_Vis, {H(13)}}, {filaPile(0), {H(1)}}, {filaPile(1), {H(12)}},
-                                     {filaPile(2), {D(1)}}};
+    const std::vector<Pile> piles = {{WastePile, {H(13)}}, {tableauPile(0), {H(1)}}, {tableauPile(1), {H(12)}},
+                                     {tableauPile(2), {D(1)}}};
     const Game plain = table(piles);
-    EXPECT_FALSE(drops(plain, H(12), Mazzo_Vis));
+    EXPECT_FALSE(drops(plain, H(12), WastePile));
     const Game neighbours = table(piles, {{Rule::WasteDrops, WasteTakesNeighbours}});
-    EXPECT_TRUE(drops(neighbours, H(12), Mazzo_Vis));
-    EXPECT_TRUE(drops(neighbours, H(1), Mazzo_Vis)); // round the corner
-    EXPECT_FALSE(drops(neighbours, D(1), Mazzo_Vis));
+    EXPECT_TRUE(drops(neighbours, H(12), WastePile));
+    EXPECT_TRUE(drops(neighbours, H(1), WastePile)); // round the corner
+    EXPECT_FALSE(drops(neighbours, D(1), WastePile));
 }
 
 TEST(MovesApply, AGridSlotLeavesAGapAndUndoFillsIt)
 {
-    Game game = table({{filaPile(0), {H(5), S(9)}}, {filaPile(1), {D(10)}}},
+    Game game = table({{tableauPile(0), {H(5), S(9)}}, {tableauPile(1), {D(10)}}},
                       {{Rule::TableauLayout, GridLeavesGaps}});
     const Game before = game;
-    const Move move = dropMove(game, S(9), filaPile(1));
+    const Move move = dropMove(game, S(9), tableauPile(1));
     ASSERT_FALSE(move.isNone());
     const MoveUndo record = apply(game, move);
-    EXPECT_EQ(game.cards.piles.fila[0], cardDigits(H(5)) + "000");
+    EXPECT_EQ(game.cards.piles.tableau[0], cardDigits(H(5)) + "000");
     undo(game, record);
     EXPECT_EQ(game, before);
 }
 
 TEST(MovesApply, TurningUpAndScoringAndTheEndTest)
 {
-    Game game = table({{filaPile(0), {H(13)}, 1}, {destPile(0), {H(1)}}});
+    Game game = table({{tableauPile(0), {H(13)}, 1}, {foundationPile(0), {H(1)}}});
     EXPECT_EQ(game.score, 5 - 52);
     const std::vector<Move> moves = legalMoves(game);
     ASSERT_FALSE(moves.empty());
-    EXPECT_EQ(moves.front(), (Move{MoveKind::TurnUp, std::uint8_t(H(13)), filaPile(0), {}}));
+    EXPECT_EQ(moves.front(), (Move{MoveKind::TurnUp, std::uint8_t(H(13)), tableauPile(0), {}}));
     EXPECT_EQ(moveText(moves.front()), "click 013");
     EXPECT_EQ(pressMove(game, H(13)), moves.front());
     EXPECT_TRUE(pressMove(game, H(1)).isNone());
@@ -359,13 +389,13 @@ TEST(MovesScore, StandardScoreAndTheOrdinaryEndTest)
         std::vector<int> suit;
         for (int r = 1; r <= 13; ++r)
             suit.push_back(cardOf(r, s));
-        full.push_back({destPile(s), suit});
+        full.push_back({foundationPile(s), suit});
     }
     Game won = table(full);
     EXPECT_EQ(won.score, 208);
     EXPECT_TRUE(isWon(won));
     full[3].cards.pop_back();
-    full.push_back({appoggPile(2), {S(13)}});
+    full.push_back({reservePile(2), {S(13)}});
     EXPECT_FALSE(isWon(table(full)));
 }
 
@@ -378,32 +408,32 @@ TEST(MovesScore, EndTestByGameType)
         bool won;
     };
     const Case cases[] = {
-        {"ordinary, all played", GameTypes::Ordinary, {{destPile(0), {H(1)}}}, true},
-        {"ordinary, a card in the waste", GameTypes::Ordinary, {{Mazzo_Vis, {H(1)}}}, false},
-        {"poker, every pile holds a card", GameTypes::Poker, {{filaPile(0), {H(1)}}, {filaPile(1), {H(2)}}}, true},
-        {"poker, a pile empty", GameTypes::Poker, {{filaPile(0), {H(1)}}}, false},
-        {"row, four cards left", GameTypes::RowDiscards, {{filaPile(0), {H(1), H(2), H(3), H(4)}}}, true},
-        {"row, five cards left", GameTypes::RowDiscards, {{filaPile(0), {H(1), H(2), H(3), H(4), H(5)}}}, false},
-        {"row, stock left", GameTypes::RowDiscards, {{Mazzo, {H(5)}, 1}}, false},
-        {"one card each", GameTypes::OneCardEach, {{filaPile(0), {H(7)}}, {filaPile(1), {S(9)}}}, true},
-        {"one card each, two in one", GameTypes::OneCardEach, {{filaPile(0), {H(7), H(8)}}, {filaPile(1), {S(9)}}},
+        {"ordinary, all played", GameTypes::Ordinary, {{foundationPile(0), {H(1)}}}, true},
+        {"ordinary, a card in the waste", GameTypes::Ordinary, {{WastePile, {H(1)}}}, false},
+        {"poker, every pile holds a card", GameTypes::Poker, {{tableauPile(0), {H(1)}}, {tableauPile(1), {H(2)}}}, true},
+        {"poker, a pile empty", GameTypes::Poker, {{tableauPile(0), {H(1)}}}, false},
+        {"row, four cards left", GameTypes::RowDiscards, {{tableauPile(0), {H(1), H(2), H(3), H(4)}}}, true},
+        {"row, five cards left", GameTypes::RowDiscards, {{tableauPile(0), {H(1), H(2), H(3), H(4), H(5)}}}, false},
+        {"row, stock left", GameTypes::RowDiscards, {{StockPile, {H(5)}, 1}}, false},
+        {"one card each", GameTypes::OneCardEach, {{tableauPile(0), {H(7)}}, {tableauPile(1), {S(9)}}}, true},
+        {"one card each, two in one", GameTypes::OneCardEach, {{tableauPile(0), {H(7), H(8)}}, {tableauPile(1), {S(9)}}},
          false},
-        {"Aces alone", GameTypes::AcesAlone, {{filaPile(0), {H(1)}}, {filaPile(1), {S(1)}}}, true},
-        {"Aces alone, a two among them", GameTypes::AcesAlone, {{filaPile(0), {H(1)}}, {filaPile(1), {S(2)}}}, false},
+        {"Aces alone", GameTypes::AcesAlone, {{tableauPile(0), {H(1)}}, {tableauPile(1), {S(1)}}}, true},
+        {"Aces alone, a two among them", GameTypes::AcesAlone, {{tableauPile(0), {H(1)}}, {tableauPile(1), {S(2)}}}, false},
         {"rows from two up to their gap", GameTypes::RunsFromTwo,
-         {{filaPile(0), {H(2), H(3), 0}}, {filaPile(1), {S(2), 0}}}, true},
-        {"rows, one out of suit", GameTypes::RunsFromTwo, {{filaPile(0), {H(2), D(3), 0}}, {filaPile(1), {S(2), 0}}},
+         {{tableauPile(0), {H(2), H(3), 0}}, {tableauPile(1), {S(2), 0}}}, true},
+        {"rows, one out of suit", GameTypes::RunsFromTwo, {{tableauPile(0), {H(2), D(3), 0}}, {tableauPile(1), {S(2), 0}}},
          false},
-        {"rows, no gap at the end", GameTypes::RunsFromTwo, {{filaPile(0), {H(2), H(3)}}, {filaPile(1), {S(2), 0}}},
+        {"rows, no gap at the end", GameTypes::RunsFromTwo, {{tableauPile(0), {H(2), H(3)}}, {tableauPile(1), {S(2), 0}}},
          false},
-        {"rows of gaps only", GameTypes::PairsOfThirteenRows, {{filaPile(0), {0, 0}}, {filaPile(1), {0}}}, true},
-        {"rows with a card left", GameTypes::PairsOfThirteenRows, {{filaPile(0), {0, H(5)}}}, false},
+        {"rows of gaps only", GameTypes::PairsOfThirteenRows, {{tableauPile(0), {0, 0}}, {tableauPile(1), {0}}}, true},
+        {"rows with a card left", GameTypes::PairsOfThirteenRows, {{tableauPile(0), {0, H(5)}}}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isWon(table(c.piles, {{Rule::GameType, c.gameType}, {Rule::TableauCount, 2}})), c.won) << c.what;
 
     // Games won by their score: the target reached exactly.
-    Game scored = table({{filaPile(0), {H(1)}}}, {{Rule::GameType, GameTypes::OrderedBottoms}, {Rule::TableauCount, 2}});
+    Game scored = table({{tableauPile(0), {H(1)}}}, {{Rule::GameType, GameTypes::OrderedBottoms}, {Rule::TableauCount, 2}});
     EXPECT_EQ(scored.score, -52 + 10);
     scored.rules.set(Rule::TargetScore, -42);
     EXPECT_TRUE(isWon(scored));
@@ -414,14 +444,14 @@ TEST(MovesScore, EndTestByGameType)
 TEST(MovesClick, TargetSearchOrderAndKinds)
 {
     // The run D9-S8 goes to the first non-empty pile that takes it before an empty one.
-    const Game game = table({{filaPile(0), {D(9), S(8)}}, {filaPile(2), {C(10)}}, {filaPile(5), {S(10)}}});
-    EXPECT_EQ(autoMove(game, D(9), {false, true}).to, filaPile(2));
+    const Game game = table({{tableauPile(0), {D(9), S(8)}}, {tableauPile(2), {C(10)}}, {tableauPile(5), {S(10)}}});
+    EXPECT_EQ(autoMove(game, D(9), {false, true}).to, tableauPile(2));
     // Foundations only: nothing takes a nine.
     EXPECT_TRUE(autoMove(game, D(9), {true, false}).isNone());
     // A lone card with foundations wanted goes to a free cell when nothing better takes it.
-    EXPECT_EQ(autoMove(game, S(8), {true, false}).to, appoggPile(0));
-    const Game aces = table({{filaPile(0), {S(1)}}, {destPile(0), {H(1)}}});
-    EXPECT_EQ(autoMove(aces, S(1), {true, true}).to, destPile(1));
+    EXPECT_EQ(autoMove(game, S(8), {true, false}).to, reservePile(0));
+    const Game aces = table({{tableauPile(0), {S(1)}}, {foundationPile(0), {H(1)}}});
+    EXPECT_EQ(autoMove(aces, S(1), {true, true}).to, foundationPile(1));
 }
 
 } // namespace

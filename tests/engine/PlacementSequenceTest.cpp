@@ -10,12 +10,12 @@ namespace {
 
 Ask onTableau(int top, int direction, int wrap, int baseRank)
 {
-    return {.piles = {{filaPile(0), {top}}}, .direction = direction, .wrap = wrap, .baseRank = baseRank};
+    return {.piles = {{tableauPile(0), {top}}}, .direction = direction, .wrap = wrap, .baseRank = baseRank};
 }
 
 Ask onFoundation(int top, int direction, int emptyRule)
 {
-    return {.piles = {{destPile(0), {top}}}, .toFoundation = true, .code = 0, .direction = direction,
+    return {.piles = {{foundationPile(0), {top}}}, .toFoundation = true, .code = 0, .direction = direction,
             .emptyRule = emptyRule, .baseRank = emptyRule};
 }
 
@@ -70,7 +70,7 @@ TEST(DirectionRule, Foundation)
 TEST(EmptyPileRule, Values)
 {
     const auto rule = [](int v, int baseRank = 1) { return Ask{.emptyRule = v, .baseRank = baseRank}; };
-    const std::vector<PileCards> threesStarted{{destPile(0), {H(3), H(4)}}, {destPile(1), {S(3)}}};
+    const std::vector<PileCards> threesStarted{{foundationPile(0), {H(3), H(4)}}, {foundationPile(1), {S(3)}}};
     expectCases({
         {"13 a King", rule(13), H(13), true},
         {"13 nothing else", rule(13), H(12), false},
@@ -82,14 +82,14 @@ TEST(EmptyPileRule, Values)
         {"82 never by hand", rule(82), H(13), false},
         {"83 never by hand", rule(83), H(1), false},
         {"86 a single card", rule(86), H(9), true},
-        {"87 from a tableau pile", {.from = filaPile(3), .emptyRule = 87}, H(9), true},
-        {"87 from a reserve", {.from = appoggPile(0), .emptyRule = 87}, H(9), true},
-        {"87 not from the waste", {.from = Mazzo_Vis, .emptyRule = 87}, H(9), false},
+        {"87 from a tableau pile", {.from = tableauPile(3), .emptyRule = 87}, H(9), true},
+        {"87 from a reserve", {.from = reservePile(0), .emptyRule = 87}, H(9), true},
+        {"87 not from the waste", {.from = WastePile, .emptyRule = 87}, H(9), false},
         {"92 the rank the foundations started with", {.piles = threesStarted, .emptyRule = 92}, C(3), true},
         {"92 another rank", {.piles = threesStarted, .emptyRule = 92}, C(4), false},
         {"92 no foundation started: any", {.emptyRule = 92}, C(4), true},
-        {"93 not from a tableau pile", {.piles = threesStarted, .from = filaPile(2), .emptyRule = 93}, C(3), false},
-        {"93 from the waste", {.piles = threesStarted, .from = Mazzo_Vis, .emptyRule = 93}, C(3), true},
+        {"93 not from a tableau pile", {.piles = threesStarted, .from = tableauPile(2), .emptyRule = 93}, C(3), false},
+        {"93 from the waste", {.piles = threesStarted, .from = WastePile, .emptyRule = 93}, C(3), true},
     });
 }
 
@@ -101,8 +101,8 @@ TEST(EmptyPileRule, BalancedStarts)
             a.rules.push_back({Rule::BaseRank + i, i < sharing ? v : 1});
         return a;
     };
-    const std::vector<PileCards> twoRedAces{{destPile(0), {H(1)}}, {destPile(1), {D(1)}}};
-    const std::vector<PileCards> heartAce{{destPile(0), {H(1)}}};
+    const std::vector<PileCards> twoRedAces{{foundationPile(0), {H(1)}}, {foundationPile(1), {D(1)}}};
+    const std::vector<PileCards> heartAce{{foundationPile(0), {H(1)}}};
     expectCases({
         {"81 a black Ace beside two red", start(81, twoRedAces), C(1), true},
         {"81 no third red Ace", start(81, twoRedAces), cardOf(1, 0, true), false},
@@ -112,10 +112,10 @@ TEST(EmptyPileRule, BalancedStarts)
         {"81 the other colour", start(81, heartAce, 2), S(1), true},
         {"85 no suit twice", start(85, heartAce), cardOf(1, 0, true), false},
         {"85 another suit", start(85, heartAce), D(1), true},
-        {"84 a King", start(84, {{destPile(0), {H(13)}}}), C(13), true},
+        {"84 a King", start(84, {{foundationPile(0), {H(13)}}}), C(13), true},
         {"84 not an Ace", start(84, {}), C(1), false},
-        {"90 a 2", start(90, {{destPile(0), {H(2)}}}), S(2), true},
-        {"90 no suit twice", start(90, {{destPile(0), {H(2)}}}), cardOf(2, 0, true), false},
+        {"90 a 2", start(90, {{foundationPile(0), {H(2)}}}), S(2), true},
+        {"90 no suit twice", start(90, {{foundationPile(0), {H(2)}}}), cardOf(2, 0, true), false},
         {"90 not a 3", start(90, {}), S(3), false},
     });
 }

@@ -8,21 +8,21 @@
 namespace kst::test {
 namespace {
 
-const PileRef Waste = Mazzo_Vis;
+const PileRef Waste = WastePile;
 
 TEST(WhereIs, PlaceCodes)
 {
     PileGroups piles;
-    appendCard(piles, Mazzo, 1);
-    appendCard(piles, Mazzo_Vis, 2);
-    appendCard(piles, destPile(0), 3);
-    appendCard(piles, destPile(15), 4);
-    appendCard(piles, filaPile(0), 5);
-    appendCard(piles, filaPile(27), 0);
-    appendCard(piles, filaPile(27), 6);
-    appendCard(piles, appoggPile(0), 7);
-    appendCard(piles, appoggPile(7), 108);
-    appendCard(piles, Mazzo_Waste, 9);
+    appendCard(piles, StockPile, 1);
+    appendCard(piles, WastePile, 2);
+    appendCard(piles, foundationPile(0), 3);
+    appendCard(piles, foundationPile(15), 4);
+    appendCard(piles, tableauPile(0), 5);
+    appendCard(piles, tableauPile(27), 0);
+    appendCard(piles, tableauPile(27), 6);
+    appendCard(piles, reservePile(0), 7);
+    appendCard(piles, reservePile(7), 108);
+    appendCard(piles, SecondWastePile, 9);
     const struct {
         int card;
         int place;
@@ -58,19 +58,19 @@ TEST(PlacementQueryFor, TakesThePileParameters)
     rules.set(Rule::TableauBuildCode + 3, 3);
     rules.set(Rule::WrapFlag + 3, 1);
     PileGroups piles;
-    appendCard(piles, destPile(2), H(7));
-    appendCard(piles, filaPile(3), S(9));
+    appendCard(piles, foundationPile(2), H(7));
+    appendCard(piles, tableauPile(3), S(9));
 
-    const PlacementQuery f = placementQuery(rules, piles, destPile(2), H(8), true);
+    const PlacementQuery f = placementQuery(rules, piles, foundationPile(2), H(8), true);
     EXPECT_TRUE(f.toFoundation);
     EXPECT_EQ(f.target, H(7));
     EXPECT_EQ(f.emptyRule, 7);
     EXPECT_EQ(f.baseRank, 7);
     EXPECT_EQ(f.direction, 1);
     EXPECT_EQ(f.buildCode, 14);
-    EXPECT_EQ(placementQuery(rules, piles, destPile(2), H(8), false, true).baseRank, 1);
+    EXPECT_EQ(placementQuery(rules, piles, foundationPile(2), H(8), false, true).baseRank, 1);
 
-    const PlacementQuery t = placementQuery(rules, piles, filaPile(3), H(8), false);
+    const PlacementQuery t = placementQuery(rules, piles, tableauPile(3), H(8), false);
     EXPECT_FALSE(t.toFoundation);
     EXPECT_EQ(t.target, S(9));
     EXPECT_EQ(t.emptyRule, 13);
@@ -79,7 +79,7 @@ TEST(PlacementQueryFor, TakesThePileParameters)
     EXPECT_EQ(t.buildCode, 3);
     EXPECT_EQ(t.wrap, 1);
 
-    const PlacementQuery none = placementQuery(rules, piles, appoggPile(0), H(8), true);
+    const PlacementQuery none = placementQuery(rules, piles, reservePile(0), H(8), true);
     EXPECT_FALSE(canPlace(none, piles, rules, {}));
 }
 
@@ -107,21 +107,21 @@ TEST(CanPlace, RefusesOddQuestions)
 TEST(CanPlace, StockRestriction)
 {
     const int Stock = Rule::StockRestriction;
-    const std::vector<PileCards> stockHolds{{Mazzo, {C(2)}}};
+    const std::vector<PileCards> stockHolds{{StockPile, {C(2)}}};
     const std::vector<PileCards> threeInWaste{{Waste, {C(2), C(3)}}};
     expectCases({
         {"1: tableau card waits for the stock",
-         {.piles = stockHolds, .from = filaPile(4), .toFoundation = true, .rules = {{Stock, 1}}}, H(1), false},
+         {.piles = stockHolds, .from = tableauPile(4), .toFoundation = true, .rules = {{Stock, 1}}}, H(1), false},
         {"1: tableau card waits for the waste",
-         {.piles = {{Waste, {C(2)}}}, .from = filaPile(4), .toFoundation = true, .rules = {{Stock, 1}}}, H(1), false},
+         {.piles = {{Waste, {C(2)}}}, .from = tableauPile(4), .toFoundation = true, .rules = {{Stock, 1}}}, H(1), false},
         {"1: tableau card goes once both are empty",
-         {.from = filaPile(4), .toFoundation = true, .rules = {{Stock, 1}}}, H(1), true},
+         {.from = tableauPile(4), .toFoundation = true, .rules = {{Stock, 1}}}, H(1), true},
         {"1: only foundation moves wait",
-         {.piles = stockHolds, .from = filaPile(4), .pileIndex = 1, .rules = {{Stock, 1}}}, H(1), true},
+         {.piles = stockHolds, .from = tableauPile(4), .pileIndex = 1, .rules = {{Stock, 1}}}, H(1), true},
         {"2: tableau moves wait too",
-         {.piles = stockHolds, .from = filaPile(4), .pileIndex = 1, .rules = {{Stock, 2}}}, H(1), false},
+         {.piles = stockHolds, .from = tableauPile(4), .pileIndex = 1, .rules = {{Stock, 2}}}, H(1), false},
         {"2: a reserve card may not pass the waste",
-         {.piles = threeInWaste, .from = appoggPile(0), .pileIndex = 1, .rules = {{Stock, 2}}}, H(1), false},
+         {.piles = threeInWaste, .from = reservePile(0), .pileIndex = 1, .rules = {{Stock, 2}}}, H(1), false},
         {"2: the waste card's pile by the waste count",
          {.piles = threeInWaste, .from = Waste, .pileIndex = 2, .code = 4, .rules = {{Stock, 2}, {Rule::WasteDealt, 5}}},
          H(1), true},
@@ -133,17 +133,17 @@ TEST(CanPlace, StockRestriction)
           .rules = {{Stock, 2}, {Rule::WasteDealt, 5}, {Rule::TableauCount, 12}}},
          H(1), true},
         {"3: after the last fullest pile",
-         {.piles = {{Waste, {C(2)}}, {filaPile(0), {D(1), D(2)}}, {filaPile(1), {D(3), D(4), D(5)}},
-                    {filaPile(2), {D(6), D(7), D(8)}}, {filaPile(3), {D(9)}}},
+         {.piles = {{Waste, {C(2)}}, {tableauPile(0), {D(1), D(2)}}, {tableauPile(1), {D(3), D(4), D(5)}},
+                    {tableauPile(2), {D(6), D(7), D(8)}}, {tableauPile(3), {D(9)}}},
           .from = Waste, .pileIndex = 3, .code = 12, .rules = {{Stock, 3}, {Rule::TableauCount, 4}}},
          H(1), true},
         {"3: not before it",
-         {.piles = {{Waste, {C(2)}}, {filaPile(0), {D(1), D(2)}}, {filaPile(1), {D(3), D(4), D(5)}},
-                    {filaPile(2), {D(6), D(7), D(8)}}, {filaPile(3), {D(9)}}},
+         {.piles = {{Waste, {C(2)}}, {tableauPile(0), {D(1), D(2)}}, {tableauPile(1), {D(3), D(4), D(5)}},
+                    {tableauPile(2), {D(6), D(7), D(8)}}, {tableauPile(3), {D(9)}}},
           .from = Waste, .pileIndex = 1, .code = 12, .rules = {{Stock, 3}, {Rule::TableauCount, 4}}},
          H(1), false},
         {"3: the last pile fullest turns round to the first",
-         {.piles = {{Waste, {C(2)}}, {filaPile(0), {D(1)}}, {filaPile(1), {D(3), D(4)}}},
+         {.piles = {{Waste, {C(2)}}, {tableauPile(0), {D(1)}}, {tableauPile(1), {D(3), D(4)}}},
           .from = Waste, .pileIndex = 0, .code = 12, .rules = {{Stock, 3}, {Rule::TableauCount, 2}}},
          H(1), true},
         {"3: all equal: the first",
@@ -154,18 +154,18 @@ TEST(CanPlace, StockRestriction)
          {.piles = {{Waste, {C(2)}}}, .from = Waste, .toFoundation = true, .code = 4, .rules = {{Stock, 3}}},
          H(1), false},
         {"0: no restriction",
-         {.piles = stockHolds, .from = filaPile(4), .toFoundation = true}, H(1), true},
+         {.piles = stockHolds, .from = tableauPile(4), .toFoundation = true}, H(1), true},
     });
 }
 
 TEST(CanPlace, BuildCodesDecidingFirst)
 {
-    const std::vector<PileCards> sevenOnPile{{filaPile(0), {S(7)}}};
-    const std::vector<PileCards> fiveBuilt{{destPile(0), {H(1), H(2), H(5)}}, {destPile(1), {S(1)}}};
+    const std::vector<PileCards> sevenOnPile{{tableauPile(0), {S(7)}}};
+    const std::vector<PileCards> fiveBuilt{{foundationPile(0), {H(1), H(2), H(5)}}, {foundationPile(1), {S(1)}}};
     expectCases({
         {"4 refuses everything", {.code = 4}, H(13), false},
         {"7 by hand: an empty pile once the stock is out", {.code = 7}, H(4), true},
-        {"7 by hand: not while the stock holds cards", {.piles = {{Mazzo, {C(2)}}}, .code = 7}, H(4), false},
+        {"7 by hand: not while the stock holds cards", {.piles = {{StockPile, {C(2)}}}, .code = 7}, H(4), false},
         {"7 by hand: never on a card", {.piles = sevenOnPile, .code = 7}, H(6), false},
         {"7 in the deal builds as 2", {.piles = sevenOnPile, .code = 7, .byPlayer = false}, H(6), true},
         {"7 in the deal: rank order holds", {.piles = sevenOnPile, .code = 7, .byPlayer = false}, H(5), false},
@@ -180,13 +180,13 @@ TEST(CanPlace, BuildCodesDecidingFirst)
         {"5: the first foundation only by suit",
          {.piles = fiveBuilt, .toFoundation = true, .pileIndex = 0, .code = 5}, H(9), true},
         {"5: empty takes its base rank",
-         {.piles = {{destPile(0), {H(1), H(2)}}}, .toFoundation = true, .pileIndex = 1, .code = 5, .baseRank = 2},
+         {.piles = {{foundationPile(0), {H(1), H(2)}}}, .toFoundation = true, .pileIndex = 1, .code = 5, .baseRank = 2},
          D(2), true},
         {"5: empty, another rank",
-         {.piles = {{destPile(0), {H(1), H(2)}}}, .toFoundation = true, .pileIndex = 1, .code = 5, .baseRank = 2},
+         {.piles = {{foundationPile(0), {H(1), H(2)}}}, .toFoundation = true, .pileIndex = 1, .code = 5, .baseRank = 2},
          D(1), false},
         {"5: empty, base rank not yet before it",
-         {.piles = {{destPile(0), {H(1)}}}, .toFoundation = true, .pileIndex = 2, .code = 5, .baseRank = 2},
+         {.piles = {{foundationPile(0), {H(1)}}}, .toFoundation = true, .pileIndex = 2, .code = 5, .baseRank = 2},
          D(2), false},
     });
 }
@@ -194,7 +194,7 @@ TEST(CanPlace, BuildCodesDecidingFirst)
 TEST(CanPlace, SuitsOfTheOrdinaryCodes)
 {
     const auto on = [](int top, int code, int direction = BuildDown) {
-        return Ask{.piles = {{filaPile(0), {top}}}, .code = code, .direction = direction};
+        return Ask{.piles = {{tableauPile(0), {top}}}, .code = code, .direction = direction};
     };
     expectCases({
         {"0 same suit", on(H(7), 0), H(6), true},

@@ -30,7 +30,7 @@ protected:
     {
         m_tmp.write("Sounds/new.WAV", "RIFF");
         m_tmp.write("Sounds/SPLASH.wav", "RIFF");
-        m_store.fnStoreSet(Fld::Sounds_Enabled, "Y");
+        m_store.setText(Fld::Sounds_Enabled, "Y");
     }
     test::TempDir m_tmp{"sounds"};
     SessionStore m_store{m_tmp.path().string()};
@@ -46,13 +46,13 @@ TEST_F(SoundsTest, AGateAndTheMasterSwitchDecide)
     EXPECT_EQ(m_player.played()[0].mode, PlayMode::Sync);
 
     playSound(m_store, m_player, "New", false);
-    m_store.fnStoreSet(Fld::Sounds_Enabled, "N");
+    m_store.setText(Fld::Sounds_Enabled, "N");
     playSound(m_store, m_player, "New", true);
     stopSound(m_store, m_player);
     EXPECT_EQ(m_player.played().size(), 1u);
     EXPECT_EQ(m_player.stops(), 0);
 
-    m_store.fnStoreSet(Fld::Sounds_Enabled, "Y");
+    m_store.setText(Fld::Sounds_Enabled, "Y");
     playSound(m_store, m_player, "Missing", true);
     EXPECT_EQ(m_player.played().size(), 1u) << "a missing file is silence";
     stopSound(m_store, m_player);
@@ -63,7 +63,7 @@ TEST_F(SoundsTest, AGateAndTheMasterSwitchDecide)
 TEST(SoundEvents, EachEventHasItsFileItsSwitchAndItsMode)
 {
     SessionStore store(KST_PROGRAM_DIR);
-    store.fnStoreSet(Fld::Sounds_Enabled, "Y");
+    store.setText(Fld::Sounds_Enabled, "Y");
     for (int e = int(SoundEvent::Foundation); e <= int(SoundEvent::Splash); ++e) {
         const SoundEvent event = SoundEvent(e);
         const SoundEventInfo info = soundEventInfo(event);
@@ -71,18 +71,18 @@ TEST(SoundEvents, EachEventHasItsFileItsSwitchAndItsMode)
         EXPECT_TRUE(std::filesystem::is_regular_file(soundFilePath(KST_PROGRAM_DIR, info.name)));
         test::RecordingSound player;
         if (info.gate.length > 0) {
-            store.fnStoreSet(info.gate, "N");
+            store.setText(info.gate, "N");
             playSound(store, player, event);
             EXPECT_TRUE(player.played().empty());
-            store.fnStoreSet(info.gate, "Y");
+            store.setText(info.gate, "Y");
         }
         playSound(store, player, event);
         ASSERT_EQ(player.played().size(), 1u);
         EXPECT_EQ(player.played()[0].mode, info.mode);
-        store.fnStoreSet(Fld::Sounds_Enabled, "N");
+        store.setText(Fld::Sounds_Enabled, "N");
         playSound(store, player, event);
         EXPECT_EQ(player.played().size(), 1u);
-        store.fnStoreSet(Fld::Sounds_Enabled, "Y");
+        store.setText(Fld::Sounds_Enabled, "Y");
     }
     EXPECT_EQ(soundEventInfo(SoundEvent::NewGame).mode, PlayMode::Sync);
     EXPECT_EQ(soundEventInfo(SoundEvent::Redeal).mode, PlayMode::Loop);
@@ -106,7 +106,7 @@ TEST_F(SoundsTest, TheStartSoundFollowsTheStoredSwitches)
             m_config.writeText("Preference", "Sounds_Splash", c.splash);
         playStartSound(m_config, m_store, player);
         EXPECT_EQ(player.played().size(), c.plays ? 1u : 0u) << (c.enabled ? c.enabled : "-") << (c.splash ? c.splash : "-");
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Sounds_Enabled), c.enabled ? c.enabled : "Y");
+        EXPECT_EQ(m_store.text(Fld::Sounds_Enabled), c.enabled ? c.enabled : "Y");
     }
 }
 

@@ -21,14 +21,14 @@ Pile stockOf(std::vector<int> topFirst)
 {
     std::reverse(topFirst.begin(), topFirst.end());
     const int n = int(topFirst.size());
-    return {Mazzo, std::move(topFirst), n};
+    return {StockPile, std::move(topFirst), n};
 }
 
 // Runs the press and checks that undo gives back the game as it was.
 Game press(const Game& game, StockCommand expected)
 {
     EXPECT_EQ(stockCommand(game), expected);
-    const Move move = stockMove(game, Mazzo);
+    const Move move = stockMove(game, StockPile);
     Game after = game;
     if (move.isNone())
         return after;
@@ -59,12 +59,12 @@ TEST(Stock, WhatAPressDoesComesInItsOrder)
     const Pile stock = stockOf({S(5)});
     const Case cases[] = {
         {"deals to the waste", {stock}, {{Rule::StockToWaste, 1}}, StockCommand::Waste},
-        {"to the waste only when it is empty", {stock, {Mazzo_Vis, {H(2)}}},
+        {"to the waste only when it is empty", {stock, {WastePile, {H(2)}}},
          {{Rule::StockToWaste, 1}, {Rule::StockToWasteCondition, 1}}, StockCommand::None},
-        {"gathers when the stock is out", {{filaPile(0), {H(2)}}}, {{Rule::RedealMode, 2}, {Rule::Deals, 2}},
+        {"gathers when the stock is out", {{tableauPile(0), {H(2)}}}, {{Rule::RedealMode, 2}, {Rule::Deals, 2}},
          StockCommand::Redeal},
         {"gathers on every press", {stock}, {{Rule::RedealMode, 6}, {Rule::Deals, -1}}, StockCommand::Redeal},
-        {"no gathering left", {{filaPile(0), {H(2)}}}, {{Rule::RedealMode, 2}, {Rule::Deals, 1}}, StockCommand::None},
+        {"no gathering left", {{tableauPile(0), {H(2)}}}, {{Rule::RedealMode, 2}, {Rule::Deals, 1}}, StockCommand::None},
         {"onto the tableau", {stock}, {{Rule::StockToTableau, 1}}, StockCommand::AddTableaus},
         {"onto the tableau by the last pile's flag", {stock}, {{Rule::StockToTableau + 7, 1}}, StockCommand::AddTableaus},
         {"onto the tableau once every pile holds a card", {stock}, {{Rule::StockToTableau, 2}},
@@ -84,8 +84,8 @@ TEST(Stock, WhatAPressDoesComesInItsOrder)
     const Game eight = table({stockOf({S(1), S(2), S(3), S(4), S(5), S(6), S(7), S(8)})}, {{Rule::StockToReserve, 3}});
     EXPECT_EQ(stockCommand(eight), StockCommand::AddTableausLast);
     // A gap refuses the deal: the press is no move.
-    const Game gap = table({stock, {filaPile(0), {H(2)}}}, {{Rule::StockToTableau, 2}});
-    EXPECT_TRUE(stockMove(gap, Mazzo).isNone());
+    const Game gap = table({stock, {tableauPile(0), {H(2)}}}, {{Rule::StockToTableau, 2}});
+    EXPECT_TRUE(stockMove(gap, StockPile).isNone());
 }
 
 TEST(Stock, DealingToTheWasteAndTurningItOver)
@@ -94,13 +94,13 @@ TEST(Stock, DealingToTheWasteAndTurningItOver)
                                                        {Rule::StockFace, 1}, {Rule::Deals, 3}};
     // Three cards a press, two left: one press deals both, face up, the first dealt lowest.
     Game game = press(table({stockOf({H(2), H(3)})}, klondike), StockCommand::Waste);
-    EXPECT_EQ(game.pile(Mazzo_Vis), cardDigits(H(2)) + cardDigits(H(3)));
+    EXPECT_EQ(game.pile(WastePile), cardDigits(H(2)) + cardDigits(H(3)));
     EXPECT_FALSE(game.cards.deck.isFaceDown(H(3)));
     EXPECT_EQ(game.movesMade, 1);
     // Turned over: the waste's bottom card is the stock's top, face down again; the pass counts.
     game = press(game, StockCommand::Waste);
-    EXPECT_EQ(game.pile(Mazzo), cardDigits(H(3)) + cardDigits(H(2)));
-    EXPECT_TRUE(game.pile(Mazzo_Vis).empty());
+    EXPECT_EQ(game.pile(StockPile), cardDigits(H(3)) + cardDigits(H(2)));
+    EXPECT_TRUE(game.pile(WastePile).empty());
     EXPECT_TRUE(game.cards.deck.isFaceDown(H(2)));
     EXPECT_EQ(game.counters.DealCounter, 2);
     // Three passes allowed: turned over twice, never a third time.
@@ -114,8 +114,8 @@ TEST(Stock, DealingToTheWasteAndTurningItOver)
     once = press(once, StockCommand::Waste);
     EXPECT_EQ(stockCommand(once), StockCommand::None);
     // A waste of one card is never turned over; with StockFace 0 the turned cards stay face up.
-    EXPECT_EQ(stockCommand(table({{Mazzo_Vis, {H(2)}}}, klondike)), StockCommand::None);
-    const Game faceUp = press(table({{Mazzo_Vis, {H(2), H(3)}}}, {{Rule::StockToWaste, 1}, {Rule::Deals, -1}}),
+    EXPECT_EQ(stockCommand(table({{WastePile, {H(2)}}}, klondike)), StockCommand::None);
+    const Game faceUp = press(table({{WastePile, {H(2), H(3)}}}, {{Rule::StockToWaste, 1}, {Rule::Deals, -1}}),
                               StockCommand::Waste);
     EXPECT_FALSE(faceUp.cards.deck.isFaceDown(H(2)));
 }
@@ -125,40 +125,40 @@ TEST(Stock, DealingOntoPiles)
     // Flags on the first three piles: one card each, in order, from the stock's top.
     std::vector<std::pair<int, int>> rules = {{Rule::StockToTableau, 1}, {Rule::StockToTableau + 1, 1},
                                               {Rule::StockToTableau + 2, 1}};
-    Game game = press(table({stockOf({H(1), H(2), H(3), H(4)}), {filaPile(1), {S(9)}}}, rules), StockCommand::AddTableaus);
-    EXPECT_EQ(game.pile(filaPile(0)), cardDigits(H(1)));
-    EXPECT_EQ(game.pile(filaPile(1)), cardDigits(S(9)) + cardDigits(H(2)));
-    EXPECT_EQ(game.pile(filaPile(2)), cardDigits(H(3)));
-    EXPECT_EQ(game.pile(filaPile(3)), "");
-    EXPECT_EQ(game.pile(Mazzo), cardDigits(H(4)));
+    Game game = press(table({stockOf({H(1), H(2), H(3), H(4)}), {tableauPile(1), {S(9)}}}, rules), StockCommand::AddTableaus);
+    EXPECT_EQ(game.pile(tableauPile(0)), cardDigits(H(1)));
+    EXPECT_EQ(game.pile(tableauPile(1)), cardDigits(S(9)) + cardDigits(H(2)));
+    EXPECT_EQ(game.pile(tableauPile(2)), cardDigits(H(3)));
+    EXPECT_EQ(game.pile(tableauPile(3)), "");
+    EXPECT_EQ(game.pile(StockPile), cardDigits(H(4)));
     // The stock running out stops the deal where it is.
     game = press(game, StockCommand::AddTableaus);
-    EXPECT_EQ(topCard(game.pile(filaPile(0))), H(4));
-    EXPECT_EQ(cardCount(game.pile(filaPile(1))), 2);
+    EXPECT_EQ(topCard(game.pile(tableauPile(0))), H(4));
+    EXPECT_EQ(cardCount(game.pile(tableauPile(1))), 2);
 
     // In turn onto the first and the second reserve, up to three cards each time.
     Game turns = table({stockOf({H(1), H(2), H(3), H(4), H(5)})},
                        {{Rule::StockToReserve, 4}, {Rule::StockToReserve + 1, 4}});
     turns = press(turns, StockCommand::AlternateReserve);
-    EXPECT_EQ(turns.pile(appoggPile(0)), cardDigits(H(1)) + cardDigits(H(2)) + cardDigits(H(3)));
+    EXPECT_EQ(turns.pile(reservePile(0)), cardDigits(H(1)) + cardDigits(H(2)) + cardDigits(H(3)));
     turns = press(turns, StockCommand::AlternateReserve);
-    EXPECT_EQ(turns.pile(appoggPile(1)), cardDigits(H(4)) + cardDigits(H(5)));
+    EXPECT_EQ(turns.pile(reservePile(1)), cardDigits(H(4)) + cardDigits(H(5)));
     EXPECT_EQ(turns.counters.SpecialCounter, 2);
 
     // The filling after a first move: only the empty piles.
-    Game fill = table({stockOf({H(1), H(2)}), {filaPile(0), {S(9)}}});
+    Game fill = table({stockOf({H(1), H(2)}), {tableauPile(0), {S(9)}}});
     const Move move = fillTableausMove(fill);
     ASSERT_FALSE(move.isNone());
     apply(fill, move);
-    EXPECT_EQ(fill.pile(filaPile(0)), cardDigits(S(9)));
-    EXPECT_EQ(fill.pile(filaPile(1)), cardDigits(H(1)));
-    EXPECT_EQ(fill.pile(filaPile(2)), cardDigits(H(2)));
+    EXPECT_EQ(fill.pile(tableauPile(0)), cardDigits(S(9)));
+    EXPECT_EQ(fill.pile(tableauPile(1)), cardDigits(H(1)));
+    EXPECT_EQ(fill.pile(tableauPile(2)), cardDigits(H(2)));
 }
 
 TEST(Stock, RedealModes)
 {
-    const std::vector<Pile> piles = {{filaPile(0), {H(1), H(2)}, 1}, {filaPile(1), {H(3), H(4), H(5)}, 2},
-                                     {filaPile(2), {H(6)}}};
+    const std::vector<Pile> piles = {{tableauPile(0), {H(1), H(2)}, 1}, {tableauPile(1), {H(3), H(4), H(5)}, 2},
+                                     {tableauPile(2), {H(6)}}};
     const auto redealt = [&](int mode) {
         return press(table(piles, {{Rule::RedealMode, mode}, {Rule::Deals, -1}, {Rule::TableauCount, 3},
                                    {Rule::TableauDealt, 1}, {Rule::TableauFaceUp, 1}}),
@@ -166,24 +166,24 @@ TEST(Stock, RedealModes)
     };
     // Gathered top down pile by pile (2 1 5 4 3 6), reordered (4 2 1 6 5 3), one to a pile in turn.
     const Game general = redealt(2);
-    EXPECT_EQ(general.pile(filaPile(0)), cardDigits(H(4)) + cardDigits(H(6)));
-    EXPECT_EQ(general.pile(filaPile(1)), cardDigits(H(2)) + cardDigits(H(5)));
-    EXPECT_EQ(general.pile(filaPile(2)), cardDigits(H(1)) + cardDigits(H(3)));
+    EXPECT_EQ(general.pile(tableauPile(0)), cardDigits(H(4)) + cardDigits(H(6)));
+    EXPECT_EQ(general.pile(tableauPile(1)), cardDigits(H(2)) + cardDigits(H(5)));
+    EXPECT_EQ(general.pile(tableauPile(2)), cardDigits(H(1)) + cardDigits(H(3)));
     EXPECT_FALSE(general.cards.deck.isFaceDown(H(3)));
     EXPECT_EQ(general.counters.DealCounter, 2);
     // Filling each pile to its dealt count before the next, round again while cards are left.
     const Game filled = redealt(1);
-    EXPECT_EQ(filled.pile(filaPile(0)), cardDigits(H(4)) + cardDigits(H(6)));
+    EXPECT_EQ(filled.pile(tableauPile(0)), cardDigits(H(4)) + cardDigits(H(6)));
     // Back into the stock face down, the last pile first.
     const Game stock = redealt(4);
-    EXPECT_EQ(stock.pile(Mazzo), cardDigits(H(6)) + cardDigits(H(5)) + cardDigits(H(4)) + cardDigits(H(3))
+    EXPECT_EQ(stock.pile(StockPile), cardDigits(H(6)) + cardDigits(H(5)) + cardDigits(H(4)) + cardDigits(H(3))
                                      + cardDigits(H(2)) + cardDigits(H(1)));
     EXPECT_TRUE(stock.cards.deck.isFaceDown(H(6)));
     // Each pile's bottom card to its top, face up.
     const Game rolled = redealt(7);
-    EXPECT_EQ(rolled.pile(filaPile(1)), cardDigits(H(4)) + cardDigits(H(5)) + cardDigits(H(3)));
+    EXPECT_EQ(rolled.pile(tableauPile(1)), cardDigits(H(4)) + cardDigits(H(5)) + cardDigits(H(3)));
     EXPECT_FALSE(rolled.cards.deck.isFaceDown(H(3)));
-    EXPECT_EQ(rolled.pile(filaPile(2)), cardDigits(H(6)));
+    EXPECT_EQ(rolled.pile(tableauPile(2)), cardDigits(H(6)));
 }
 
 TEST(AutoMoves, EmptyTableauPilesAreFilledFromTheirSource)
@@ -194,26 +194,26 @@ TEST(AutoMoves, EmptyTableauPilesAreFilledFromTheirSource)
         std::vector<Pile> piles;
         std::vector<std::pair<PileRef, PileRef>> moves; // from, to
     };
-    const Pile waste{Mazzo_Vis, {H(5), H(6), H(7), H(8)}};
+    const Pile waste{WastePile, {H(5), H(6), H(7), H(8)}};
     const Pile stock = stockOf({S(2), S(3)});
     std::vector<Pile> full; // every tableau pile but the second occupied
     for (int k = 0; k < 8; ++k)
         if (k != 1)
-            full.push_back({filaPile(k), {C(k + 2)}});
+            full.push_back({tableauPile(k), {C(k + 2)}});
     const auto with = [&](std::vector<Pile> extra) {
         std::vector<Pile> piles = full;
         piles.insert(piles.end(), extra.begin(), extra.end());
         return piles;
     };
     const Case cases[] = {
-        {"the first reserve", 1, with({{appoggPile(0), {D(9)}}, waste}), {{appoggPile(0), filaPile(1)}}},
+        {"the first reserve", 1, with({{reservePile(0), {D(9)}}, waste}), {{reservePile(0), tableauPile(1)}}},
         {"the first reserve empty: nothing", 1, with({waste}), {}},
-        {"the waste before the stock", 2, with({waste, stock}), {{Mazzo_Vis, filaPile(1)}}},
-        {"the stock when the waste is empty", 2, with({stock}), {{Mazzo, filaPile(1)}}},
-        {"the stock before the waste", 3, with({waste, stock}), {{Mazzo, filaPile(1)}}},
+        {"the waste before the stock", 2, with({waste, stock}), {{WastePile, tableauPile(1)}}},
+        {"the stock when the waste is empty", 2, with({stock}), {{StockPile, tableauPile(1)}}},
+        {"the stock before the waste", 3, with({waste, stock}), {{StockPile, tableauPile(1)}}},
         {"nothing left to fill with", 3, with({}), {}},
         {"three from the waste", 5, with({waste}),
-         {{Mazzo_Vis, filaPile(1)}, {Mazzo_Vis, filaPile(1)}, {Mazzo_Vis, filaPile(1)}}},
+         {{WastePile, tableauPile(1)}, {WastePile, tableauPile(1)}, {WastePile, tableauPile(1)}}},
         {"the end columns only", 6, with({waste}), {}},
         {"the lower piles only", 7, with({stock}), {}},
     };
@@ -233,12 +233,12 @@ TEST(AutoMoves, EmptyTableauPilesAreFilledFromTheirSource)
     // A filling that takes the waste's last card leaves the next pile to the stock.
     std::vector<Pile> two = full;
     two.erase(two.begin()); // the first pile empty too
-    two.push_back({Mazzo_Vis, {H(5)}});
+    two.push_back({WastePile, {H(5)}});
     two.push_back(stock);
     const std::vector<Move> moves = fillMoves(table(two, {{Rule::AutoFill, 2}}));
     ASSERT_EQ(moves.size(), 2u);
-    EXPECT_EQ(moves[0].from, Mazzo_Vis);
-    EXPECT_EQ(moves[1].from, Mazzo);
+    EXPECT_EQ(moves[0].from, WastePile);
+    EXPECT_EQ(moves[1].from, StockPile);
     // Before the first move some games fill nothing.
     EXPECT_TRUE(fillMoves(table(with({waste}), {{Rule::AutoFill, 2}, {Rule::FirstMoveRestriction, 1}})).empty());
 }
@@ -278,15 +278,15 @@ TEST(AutoMoves, CompletedRunsGoToTheFirstEmptyFoundationThatCollectsThem)
         std::vector<std::pair<int, int>> rules = {{Rule::TableauBuildCode, c.build}};
         for (int i = 0; i < 4; ++i)
             rules.push_back({Rule::BaseRank + i, c.rule});
-        Game game = table({{filaPile(0), c.pile}, {destPile(0), runOf(0, false)}}, rules);
-        const std::vector<Move> moves = completedRunMoves(game, filaPile(0));
+        Game game = table({{tableauPile(0), c.pile}, {foundationPile(0), runOf(0, false)}}, rules);
+        const std::vector<Move> moves = completedRunMoves(game, tableauPile(0));
         ASSERT_EQ(moves.size(), c.completes ? 13u : 0u);
         for (const Move& m : moves) {
-            EXPECT_EQ(m.to, destPile(1)); // the first foundation is taken
+            EXPECT_EQ(m.to, foundationPile(1)); // the first foundation is taken
             apply(game, m);
         }
         if (c.completes) {
-            EXPECT_EQ(cardCount(game.pile(destPile(1))), 13);
+            EXPECT_EQ(cardCount(game.pile(foundationPile(1))), 13);
         }
     }
 }

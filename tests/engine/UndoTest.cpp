@@ -88,7 +88,7 @@ TEST(Undo, UndoAndRedoFollowTheirRules)
 TEST(Undo, OneLevelOnly)
 {
     Played p;
-    p.store.fnStoreSet(Fld::Undo_Enabled, "1");
+    p.store.setText(Fld::Undo_Enabled, "1");
     ASSERT_TRUE(p.move());
     ASSERT_TRUE(p.move());
     EXPECT_TRUE(p.session.undo());
@@ -97,7 +97,7 @@ TEST(Undo, OneLevelOnly)
     EXPECT_FALSE(p.session.redo());
     ASSERT_TRUE(p.move());
     EXPECT_TRUE(p.session.undo()); // a new move allows one undo again
-    p.store.fnStoreSet(Fld::Undo_Enabled, "2");
+    p.store.setText(Fld::Undo_Enabled, "2");
     EXPECT_FALSE(p.session.redo());
 }
 
@@ -138,7 +138,7 @@ TEST(SavedGames, ASavedGameGoesOnWhereItWasWithItsHistory)
     EXPECT_EQ(other.game().gameId, Klondike);
     EXPECT_EQ(other.game().counters.DealCounter, 2);
     EXPECT_EQ(other.game().movesMade, 2);
-    EXPECT_EQ(other.store.fnStoreGet(Fld::GameId), "0002");
+    EXPECT_EQ(other.store.text(Fld::GameId), "0002");
     // The same file again, byte for byte.
     ASSERT_TRUE(other.session.saveGame(dir.file("again.gam"), error));
     const std::string first = dir.read("game.gam"), second = dir.read("again.gam");
@@ -285,7 +285,7 @@ TEST(SavedGames, TheSnapshotIsReturnedToUntilTheGameEnds)
     const Game at = p.game();
     p.ports.messages.queueAnswer(Answer::Ok);
     ASSERT_TRUE(p.session.takeSnapshot());
-    const std::string file = p.store.fnStoreGet(Fld::SnapshotFile);
+    const std::string file = p.store.text(Fld::SnapshotFile);
     ASSERT_FALSE(file.empty());
     ASSERT_TRUE(p.move());
     p.ports.messages.queueAnswer(Answer::Ok);

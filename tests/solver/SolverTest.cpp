@@ -82,25 +82,25 @@ TEST(Solver, SmallPositionsWithAKnownAnswer)
     const std::pair<int, int> twoPilesOneCell[] = {{Rule::TableauCount, 2}, {Rule::ReserveCount, 1}};
     const Case cases[] = {
         {"one move from the win: the last King in a free cell",
-         {{destPile(0), suitUpTo(AH, 13)}, {destPile(1), suitUpTo(14, 26)}, {destPile(2), suitUpTo(27, 39)},
-          {destPile(3), suitUpTo(AS, 51)}, {appoggPile(0), {52}}},
+         {{foundationPile(0), suitUpTo(AH, 13)}, {foundationPile(1), suitUpTo(14, 26)}, {foundationPile(2), suitUpTo(27, 39)},
+          {foundationPile(3), suitUpTo(AS, 51)}, {reservePile(0), {52}}},
          {},
          Verdict::Won},
         {"two Aces under two cards each, one free cell, no card takes another: lost",
-         {{filaPile(0), {AH, S3, S2}}, {filaPile(1), {AS, H3, H2}}},
+         {{tableauPile(0), {AH, S3, S2}}, {tableauPile(1), {AS, H3, H2}}},
          {twoPilesOneCell[0], twoPilesOneCell[1]},
          Verdict::Lost},
         {"no move at all: lost",
-         {{filaPile(0), {AH, S2}}, {filaPile(1), {AS, H2}}},
+         {{tableauPile(0), {AH, S2}}, {tableauPile(1), {AS, H2}}},
          {{Rule::TableauCount, 2}, {Rule::ReserveCount, 0}},
          Verdict::Lost},
         {"the 3 of hearts could go home but must first take the 2 of spades off its Ace",
-         {{destPile(0), {AH, H2}}, {filaPile(0), {H3}}, {filaPile(1), {AS, S2}}, {filaPile(2), {S3}}},
+         {{foundationPile(0), {AH, H2}}, {tableauPile(0), {H3}}, {tableauPile(1), {AS, S2}}, {tableauPile(2), {S3}}},
          {{Rule::TableauCount, 3}, {Rule::ReserveCount, 0}, {Rule::TableauEmptyRule, King},
           {Rule::TableauEmptyRule + 1, King}, {Rule::TableauEmptyRule + 2, King}},
          Verdict::Won},
         {"the Ace lies under a run of four that must move whole to the one empty pile",
-         {{destPile(1), {AS, S2}}, {filaPile(0), {AH, S5, H4, S3, H2}}, {filaPile(1), {H5, S4, H3}}},
+         {{foundationPile(1), {AS, S2}}, {tableauPile(0), {AH, S5, H4, S3, H2}}, {tableauPile(1), {H5, S4, H3}}},
          {{Rule::TableauCount, 3}, {Rule::ReserveCount, 0}, {Rule::RunSize, RunSizes::Any}},
          Verdict::Won},
     };
@@ -118,12 +118,12 @@ TEST(Solver, SmallPositionsWithAKnownAnswer)
 
 TEST(Solver, TheLongRunMoveIsOneStep)
 {
-    Game game = test::table({{destPile(1), {AS, S2}}, {filaPile(0), {AH, S5, H4, S3, H2}}, {filaPile(1), {H5, S4, H3}}},
+    Game game = test::table({{foundationPile(1), {AS, S2}}, {tableauPile(0), {AH, S5, H4, S3, H2}}, {tableauPile(1), {H5, S4, H3}}},
                             {{Rule::TableauCount, 3}, {Rule::ReserveCount, 0}, {Rule::RunSize, RunSizes::Any}});
     game.gameId = 1;
     const solver::Result r = solver::solve(game, {}, quick());
     ASSERT_EQ(r.verdict, Verdict::Won);
-    const Move run{MoveKind::Drop, std::uint8_t(S5), filaPile(0), filaPile(2)};
+    const Move run{MoveKind::Drop, std::uint8_t(S5), tableauPile(0), tableauPile(2)};
     EXPECT_NE(std::find(r.line.begin(), r.line.end(), run), r.line.end());
 }
 
@@ -292,12 +292,12 @@ TEST(Solver, ThePositionKeyIgnoresTheOrderOfAlikePiles)
     solver::PositionKey key;
     key.reset(game, facts);
     const std::uint64_t before = key.key(game);
-    std::swap(game.cards.piles.fila[0], game.cards.piles.fila[5]);
-    std::swap(game.cards.piles.appogg[0], game.cards.piles.appogg[3]);
+    std::swap(game.cards.piles.tableau[0], game.cards.piles.tableau[5]);
+    std::swap(game.cards.piles.reserves[0], game.cards.piles.reserves[3]);
     key.reset(game, facts);
     EXPECT_EQ(key.key(game), before);
     // A card turned face down is another position.
-    game.cards.deck.setFace(topCard(game.cards.piles.fila[0]), Face::Down);
+    game.cards.deck.setFace(topCard(game.cards.piles.tableau[0]), Face::Down);
     key.reset(game, facts);
     EXPECT_NE(key.key(game), before);
 

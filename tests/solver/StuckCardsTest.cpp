@@ -36,18 +36,18 @@ TEST(StuckCards, SmallTables)
         int tableauPiles;
         bool stuck;
     } cases[] = {
-        {"the 2 of spades lies on its Ace and on both red 3s", {{filaPile(0), {H3, D3, AS, S2}, 3}}, 1, true},
-        {"one red 3 elsewhere, on top", {{filaPile(0), {H3, AS, S2}, 2}, {filaPile(1), {D3}}}, 2, false},
+        {"the 2 of spades lies on its Ace and on both red 3s", {{tableauPile(0), {H3, D3, AS, S2}, 3}}, 1, true},
+        {"one red 3 elsewhere, on top", {{tableauPile(0), {H3, AS, S2}, 2}, {tableauPile(1), {D3}}}, 2, false},
         {"each 2 lies on the other's Ace, and no pile can empty for a King to start the 3s",
-         {{filaPile(0), {AS, H2}, 1}, {filaPile(1), {AH, S2}, 1}},
+         {{tableauPile(0), {AS, H2}, 1}, {tableauPile(1), {AH, S2}, 1}},
          2,
          true},
         {"the same with an empty pile: a King, a Queen ... down to a black 3 may come for the 2 of hearts",
-         {{filaPile(0), {AS, H2}, 1}, {filaPile(1), {AH, S2}, 1}},
+         {{tableauPile(0), {AS, H2}, 1}, {tableauPile(1), {AH, S2}, 1}},
          3,
          false},
         {"a black 3 on top of a third pile takes the 2 of hearts",
-         {{filaPile(0), {AS, H2}, 1}, {filaPile(1), {AH, S2}, 1}, {filaPile(2), {C3}}},
+         {{tableauPile(0), {AS, H2}, 1}, {tableauPile(1), {AH, S2}, 1}, {tableauPile(2), {C3}}},
          3,
          false},
     };
@@ -69,7 +69,7 @@ TEST(StuckCards, SmallTables)
 
 TEST(StuckCards, OnlyWhereTheRulesAllowTheProof)
 {
-    const std::vector<Pile> piles = {{filaPile(0), {H3, D3, AS, S2}, 3}};
+    const std::vector<Pile> piles = {{tableauPile(0), {H3, D3, AS, S2}, 3}};
     const struct {
         const char* what;
         std::vector<std::pair<int, int>> rules;

@@ -17,7 +17,7 @@ class GameInformationTest : public test::StatsFixture {
 protected:
     GameInformation info(int gameId, const std::string& player = "Anna")
     {
-        return fnGameInformation(m_files, m_store, m_catalogue, gameId, player);
+        return gameInformation(m_files, m_store, m_catalogue, gameId, player);
     }
 };
 
@@ -33,9 +33,9 @@ TEST_F(GameInformationTest, AGameNeverPlayed)
 TEST_F(GameInformationTest, TotalsAndTheBestResult)
 {
     for (const bool won : {true, false, true})
-        fnRecordResult(m_files, m_store, DoubleGame, "Anna", won, 10);
-    fnRecordResult(m_files, m_store, DoubleGame, "Bob", false, 10);
-    fnEnterHiScore(m_files, m_catalogue, DoubleGame, StandardScoring,
+        recordResult(m_files, m_store, DoubleGame, "Anna", won, 10);
+    recordResult(m_files, m_store, DoubleGame, "Bob", false, 10);
+    enterHiScore(m_files, m_catalogue, DoubleGame, StandardScoring,
                    HiScoreEntry{9999, 300, {2026, 12, 1, 10, 0, 0, 0}, "Bob", "1234567890123", true});
     const GameInformation played = info(DoubleGame);
     EXPECT_EQ(played.played, 3);
@@ -50,11 +50,11 @@ TEST_F(GameInformationTest, TotalsAndTheBestResult)
 // A first place that cannot be read shows what was read before the fault.
 TEST_F(GameInformationTest, ADamagedFirstPlace)
 {
-    fnEnterHiScore(m_files, m_catalogue, SmallGame, StandardScoring,
+    enterHiScore(m_files, m_catalogue, SmallGame, StandardScoring,
                    HiScoreEntry{500, 3725, {2026, 12, 1, 10, 0, 0, 0}, "Anna", "1234567890123", true});
-    std::string line = fnReadHiScores(m_files, m_catalogue, SmallGame, StandardScoring).front();
+    std::string line = readHiScores(m_files, m_catalogue, SmallGame, StandardScoring).front();
     line.replace(7, 6, "12x456"); // the time
-    ASSERT_TRUE(fnSectionWriteValue(m_files.scoresPath(), gameSection(SmallGame), "01-01", line, m_ports.messages));
+    ASSERT_TRUE(sectionWriteValue(m_files.scoresPath(), gameSection(SmallGame), "01-01", line, m_ports.messages));
     const GameInformation damaged = info(SmallGame);
     EXPECT_EQ(damaged.points, "500");
     EXPECT_EQ(damaged.time, "");

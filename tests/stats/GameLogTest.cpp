@@ -113,9 +113,9 @@ class PlayerRecordsTest : public test::StatsFixture {};
 
 TEST_F(PlayerRecordsTest, EveryRecordOfAPlayerInOnePass)
 {
-    fnRecordResult(m_files, m_store, test::SmallGame, "Anna", true, 10);
-    fnRecordResult(m_files, m_store, test::DoubleGame, "Anna", false, 5);
-    fnRecordResult(m_files, m_store, test::DoubleGame, "Anna B", true, 5);
+    recordResult(m_files, m_store, test::SmallGame, "Anna", true, 10);
+    recordResult(m_files, m_store, test::DoubleGame, "Anna", false, 5);
+    recordResult(m_files, m_store, test::DoubleGame, "Anna B", true, 5);
     const PlayerRecords anna = readPlayerRecords(m_files, "Anna");
     EXPECT_FALSE(anna.unreadable);
     EXPECT_EQ(anna.of(test::SmallGame).won, 1);
@@ -127,7 +127,7 @@ TEST_F(PlayerRecordsTest, EveryRecordOfAPlayerInOnePass)
     put("STAT.DAT", read("STAT.DAT") + "[0003]\r\nAnna=000002 00x000\r\n");
     const PlayerRecords damaged = readPlayerRecords(m_files, "Anna");
     EXPECT_TRUE(damaged.damaged);
-    EXPECT_EQ(damaged.of(3).won, fnReadStatistics(m_files, m_store, 3, "Anna").record.won);
+    EXPECT_EQ(damaged.of(3).won, readStatistics(m_files, m_store, 3, "Anna").record.won);
     EXPECT_EQ(boxTexts().size(), 1u); // reported once
 }
 

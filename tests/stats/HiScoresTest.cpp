@@ -19,12 +19,12 @@ class HiScoresTest : public test::StatsFixture {
 protected:
     int enter(int score, long seconds, const std::string& player = "Player 1", int gameId = SmallGame)
     {
-        return fnEnterHiScore(m_files, m_catalogue, gameId, Standard,
+        return enterHiScore(m_files, m_catalogue, gameId, Standard,
                               HiScoreEntry{score, seconds, {2026, 12, 11, 10, 0, 0, 0}, player, "0000000000042", true});
     }
     std::vector<std::string> table(int gameId = SmallGame)
     {
-        return fnReadHiScores(m_files, m_catalogue, gameId, Standard);
+        return readHiScores(m_files, m_catalogue, gameId, Standard);
     }
     static std::vector<long long> scores(const std::vector<std::string>& lines)
     {
@@ -54,7 +54,7 @@ TEST_F(HiScoresTest, PlaceholdersAreScaledToTheDeck)
         EXPECT_EQ(f.number, "000000000000000");
     }
     // Written once: a second reading finds the same table in the file.
-    EXPECT_EQ(fnSectionReadValue(m_files.scoresPath(), "0001", "01-20", "").value, table(SmallGame)[19]);
+    EXPECT_EQ(sectionReadValue(m_files.scoresPath(), "0001", "01-20", "").value, table(SmallGame)[19]);
 }
 
 TEST_F(HiScoresTest, ResultRanksAfterEqualScoresAndTimes)
@@ -66,9 +66,9 @@ TEST_F(HiScoresTest, ResultRanksAfterEqualScoresAndTimes)
     const std::vector<std::string> lines = table();
     EXPECT_EQ(scores(lines), (std::vector<long long>{53, 52, 45, 40, 40, 40, 30, 25, 20, 15, 14, 13, 12, 11, 10, 9, 8,
                                                      7, 6, 5}));
-    EXPECT_EQ(fnTrimRight(splitHiScoreLine(lines[3]).player), "Player 1");
-    EXPECT_EQ(fnTrimRight(splitHiScoreLine(lines[4]).player), "* Carla");
-    EXPECT_EQ(fnTrimRight(splitHiScoreLine(lines[5]).player), "Player 1");
+    EXPECT_EQ(trimRight(splitHiScoreLine(lines[3]).player), "Player 1");
+    EXPECT_EQ(trimRight(splitHiScoreLine(lines[4]).player), "* Carla");
+    EXPECT_EQ(trimRight(splitHiScoreLine(lines[5]).player), "Player 1");
 }
 
 TEST_F(HiScoresTest, ResultBelowTheTableChangesNothingButTheOverallScore)
@@ -77,7 +77,7 @@ TEST_F(HiScoresTest, ResultBelowTheTableChangesNothingButTheOverallScore)
     const std::string before = read("STAT_SCR.DAT");
     EXPECT_EQ(enter(1, 10), -1);
     EXPECT_EQ(read("STAT_SCR.DAT"), before);
-    const std::vector<OverallEntry> overall = fnReadOverall(m_files);
+    const std::vector<OverallEntry> overall = readOverall(m_files);
     ASSERT_EQ(overall.size(), 1u);
     EXPECT_EQ(overall[0].score, 1);
 }
@@ -86,7 +86,7 @@ TEST_F(HiScoresTest, AfterClearingTablesFillFromEmpty)
 {
     enter(30, 100);
     m_ports.messages.queueAnswer(Answer::Yes);
-    ASSERT_TRUE(fnClearHiScores(m_files, true));
+    ASSERT_TRUE(clearHiScores(m_files, true));
     EXPECT_FALSE(exists("STAT_GLO.DAT"));
     for (const std::string& line : table())
         EXPECT_TRUE(hiScoreLineEmpty(line));
@@ -95,7 +95,7 @@ TEST_F(HiScoresTest, AfterClearingTablesFillFromEmpty)
     EXPECT_TRUE(hiScoreLineEmpty(table()[1]));
 
     m_ports.messages.queueAnswer(Answer::No);
-    EXPECT_FALSE(fnClearHiScores(m_files, true));
+    EXPECT_FALSE(clearHiScores(m_files, true));
     EXPECT_EQ(scores(table()).front(), -20);
 }
 
@@ -104,7 +104,7 @@ TEST_F(HiScoresTest, FieldThatIsNoNumberRanksAsTheLineAboveIt)
     std::string line = table()[1];
     line.replace(0, 6, "0x0045"); // reads as rank 1's 52 points
     line.replace(7, 6, "000300");
-    ASSERT_TRUE(fnSectionWriteValue(m_files.scoresPath(), "0001", "01-02", line, m_ports.messages));
+    ASSERT_TRUE(sectionWriteValue(m_files.scoresPath(), "0001", "01-02", line, m_ports.messages));
     // 50 points stay below the damaged line (52) and enter above rank 3 (40); read as a blank
     // score the damaged line would have fallen below them.
     EXPECT_EQ(enter(50, 10), 2);
@@ -118,7 +118,7 @@ TEST_F(HiScoresTest, DamagedLinesAreReportedOnceAndMadeWholeWhenTheTableChanges)
     ASSERT_EQ(boxTexts().size(), 1u);
     EXPECT_NE(boxTexts()[0].find("wrong width"), std::string::npos);
     const std::vector<std::string> lines = table();
-    EXPECT_EQ(fnTrimRight(splitHiScoreLine(lines[0]).player), "Anna");
+    EXPECT_EQ(trimRight(splitHiScoreLine(lines[0]).player), "Anna");
     for (const std::string& l : lines)
         EXPECT_EQ(l.size(), 85u);
 }
@@ -126,8 +126,8 @@ TEST_F(HiScoresTest, DamagedLinesAreReportedOnceAndMadeWholeWhenTheTableChanges)
 TEST_F(HiScoresTest, EmptiedTableHoldsBlankPlaces)
 {
     enter(30, 100);
-    fnEmptyHiScores(m_files, SmallGame, Standard);
-    for (const std::string& line : fnReadHiScores(m_files, m_catalogue, SmallGame, Standard, false))
+    emptyHiScores(m_files, SmallGame, Standard);
+    for (const std::string& line : readHiScores(m_files, m_catalogue, SmallGame, Standard, false))
         EXPECT_EQ(line, std::string(84, ' ') + "x");
 }
 

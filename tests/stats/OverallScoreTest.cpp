@@ -24,13 +24,13 @@ protected:
     }
     std::string plain(const std::string& player, const std::string& key)
     {
-        return fnDecipherValue(fnSectionReadKeys(m_files.overallPath(), player, {key}, {""}).values[0]);
+        return decipherValue(sectionReadKeys(m_files.overallPath(), player, {key}, {""}).values[0]);
     }
 };
 
 TEST_F(OverallScoreTest, ChecksumOfAbc)
 {
-    EXPECT_EQ(fnChecksum("abc"), 597u);
+    EXPECT_EQ(checksum("abc"), 597u);
 }
 
 TEST_F(OverallScoreTest, ValuesHideTheirDigitsAndEncipherIntoPlainLetters)
@@ -48,37 +48,37 @@ TEST_F(OverallScoreTest, ValuesHideTheirDigitsAndEncipherIntoPlainLetters)
     for (const auto& c : cases) {
         const std::string value = makePlainValue(c.number, c.kind, m_ports.random);
         ASSERT_EQ(value.size(), c.length);
-        EXPECT_EQ(std::stoll(fnPickDigits(value, c.kind)), c.number);
-        const std::string stored = fnEncipherValue(value);
-        EXPECT_EQ(fnDecipherValue(stored), value);
+        EXPECT_EQ(std::stoll(pickDigits(value, c.kind)), c.number);
+        const std::string stored = encipherValue(value);
+        EXPECT_EQ(decipherValue(stored), value);
         // Nothing that could end a key, a line or a section.
         EXPECT_EQ(stored.find_first_of("=[]\r\n"), std::string::npos) << stored;
         if (c.kind == OverallValue::GameScore) {
-            EXPECT_EQ(std::stoul(value.substr(10)), fnChecksum(value.substr(0, 10)));
+            EXPECT_EQ(std::stoul(value.substr(10)), checksum(value.substr(0, 10)));
         }
     }
 }
 
 TEST_F(OverallScoreTest, OnlyABetterResultChangesTheOverallScore)
 {
-    fnUpdateOverall(m_files, SmallGame, "Anna", 120, 300);
-    fnUpdateOverall(m_files, DoubleGame, "Anna", 30, 50);
-    std::vector<OverallEntry> overall = fnReadOverall(m_files);
+    updateOverall(m_files, SmallGame, "Anna", 120, 300);
+    updateOverall(m_files, DoubleGame, "Anna", 30, 50);
+    std::vector<OverallEntry> overall = readOverall(m_files);
     ASSERT_EQ(overall.size(), 1u);
     EXPECT_EQ(overall[0].score, 150);
     EXPECT_EQ(overall[0].seconds, 350);
     const std::string t03 = plain("Anna", "T03");
     EXPECT_EQ(t03.substr(0, 4), "0430");
-    EXPECT_EQ(std::stoul(t03.substr(4)), fnChecksum("0430" + plain("Anna", "T01") + plain("Anna", "T02")));
+    EXPECT_EQ(std::stoul(t03.substr(4)), checksum("0430" + plain("Anna", "T01") + plain("Anna", "T02")));
 
     const std::string before = read("STAT_GLO.DAT");
-    fnUpdateOverall(m_files, SmallGame, "Anna", 100, 10);
-    fnUpdateOverall(m_files, SmallGame, "Anna", 120, 301);
-    fnUpdateOverall(m_files, CustomGame, "Anna", 5000, 1);
+    updateOverall(m_files, SmallGame, "Anna", 100, 10);
+    updateOverall(m_files, SmallGame, "Anna", 120, 301);
+    updateOverall(m_files, CustomGame, "Anna", 5000, 1);
     EXPECT_EQ(read("STAT_GLO.DAT"), before);
 
-    fnUpdateOverall(m_files, SmallGame, "Anna", 120, 250);
-    overall = fnReadOverall(m_files);
+    updateOverall(m_files, SmallGame, "Anna", 120, 250);
+    overall = readOverall(m_files);
     EXPECT_EQ(overall[0].score, 150);
     EXPECT_EQ(overall[0].seconds, 300);
     EXPECT_TRUE(boxTexts().empty());
@@ -86,26 +86,26 @@ TEST_F(OverallScoreTest, OnlyABetterResultChangesTheOverallScore)
 
 TEST_F(OverallScoreTest, RankingByScoreThenTimeThenFileOrder)
 {
-    fnUpdateOverall(m_files, SmallGame, "Slow", 100, 500);
-    fnUpdateOverall(m_files, SmallGame, "Low", 50, 10);
-    fnUpdateOverall(m_files, SmallGame, "Fast", 100, 200);
-    fnUpdateOverall(m_files, SmallGame, "Fast too", 100, 200);
+    updateOverall(m_files, SmallGame, "Slow", 100, 500);
+    updateOverall(m_files, SmallGame, "Low", 50, 10);
+    updateOverall(m_files, SmallGame, "Fast", 100, 200);
+    updateOverall(m_files, SmallGame, "Fast too", 100, 200);
     std::vector<std::string> names;
-    for (const OverallEntry& e : fnReadOverall(m_files))
+    for (const OverallEntry& e : readOverall(m_files))
         names.push_back(e.player);
     EXPECT_EQ(names, (std::vector<std::string>{"Fast", "Fast too", "Slow", "Low"}));
 }
 
 TEST_F(OverallScoreTest, AlteredValueIsKeptAsideAndTheScoresStartAgain)
 {
-    fnUpdateOverall(m_files, SmallGame, "Anna", 120, 300);
-    fnUpdateOverall(m_files, SmallGame, "Bob", 80, 300);
+    updateOverall(m_files, SmallGame, "Anna", 120, 300);
+    updateOverall(m_files, SmallGame, "Bob", 80, 300);
     std::string text = read("STAT_GLO.DAT");
     const std::size_t at = text.find("T01=") + 4 + 4; // a value digit of Anna's overall score
     text[at] = char(text[at] + 1);
     put("STAT_GLO.DAT", text);
 
-    EXPECT_TRUE(fnReadOverall(m_files).empty());
+    EXPECT_TRUE(readOverall(m_files).empty());
     const std::vector<std::string> kept = keptDamagedFiles();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0], "STAT_GLO.DAT.damaged-20261211-140509");
@@ -114,28 +114,28 @@ TEST_F(OverallScoreTest, AlteredValueIsKeptAsideAndTheScoresStartAgain)
     EXPECT_NE(boxTexts()[0].find("incorrect or corrupted"), std::string::npos);
     EXPECT_NE(boxTexts()[0].find(kept[0]), std::string::npos);
 
-    fnUpdateOverall(m_files, SmallGame, "Anna", 10, 20);
-    const std::vector<OverallEntry> fresh = fnReadOverall(m_files);
+    updateOverall(m_files, SmallGame, "Anna", 10, 20);
+    const std::vector<OverallEntry> fresh = readOverall(m_files);
     ASSERT_EQ(fresh.size(), 1u);
     EXPECT_EQ(fresh[0].score, 10);
 }
 
 TEST_F(OverallScoreTest, AlteredGameValueIsFoundByTheNextUpdate)
 {
-    fnUpdateOverall(m_files, SmallGame, "Anna", 120, 300);
+    updateOverall(m_files, SmallGame, "Anna", 120, 300);
     std::string text = read("STAT_GLO.DAT");
     const std::size_t at = text.find("GS-0001=") + 8 + 2;
     text[at] = char(text[at] + 1);
     put("STAT_GLO.DAT", text);
-    fnUpdateOverall(m_files, SmallGame, "Anna", 50, 30);
+    updateOverall(m_files, SmallGame, "Anna", 50, 30);
     EXPECT_EQ(keptDamagedFiles().size(), 1u);
-    EXPECT_EQ(fnReadOverall(m_files).at(0).score, 50);
+    EXPECT_EQ(readOverall(m_files).at(0).score, 50);
 }
 
 TEST_F(OverallScoreTest, DetailsListEveryCatalogueGameByName)
 {
-    fnUpdateOverall(m_files, SmallGame, "Anna", 200, 300);
-    fnUpdateOverall(m_files, DoubleGame, "Anna", 300, 3725);
+    updateOverall(m_files, SmallGame, "Anna", 200, 300);
+    updateOverall(m_files, DoubleGame, "Anna", 300, 3725);
     const std::vector<OverallDetail> details = readOverallDetails(m_files, m_catalogue, "Anna");
     ASSERT_EQ(details.size(), 2u);
     EXPECT_EQ(details[0].gameName, "Double");

@@ -58,39 +58,39 @@ TEST_F(PlayersTest, AddingComparesNamesWithoutTrailingBlanksAndWithCase)
 
 TEST_F(PlayersTest, RenamingTheCurrentPlayerCarriesHisRecordsAndKeepsHimCurrent)
 {
-    fnRecordResult(m_files, m_store, SmallGame, "Player 1", true, 30);
+    recordResult(m_files, m_store, SmallGame, "Player 1", true, 30);
     PlayerList list(m_config, m_store);
     EXPECT_EQ(list.rename("Player 1", "Player 2", m_files), "This player name already exists.");
     EXPECT_EQ(list.rename("Player 1", "Anna", m_files), "");
     EXPECT_EQ(list.openingPlayer(), "Anna");
     EXPECT_EQ(list.names(), (std::vector<std::string>{"Anna", "Player 2", "Player 3"}));
-    EXPECT_EQ(fnReadStatistics(m_files, m_store, SmallGame, "Anna").record.won, 1);
+    EXPECT_EQ(readStatistics(m_files, m_store, SmallGame, "Anna").record.won, 1);
 
     list.save(list.openingPlayer(), m_config, m_store);
-    EXPECT_EQ(m_store.fnStoreGet(Fld::UserDefault), "Anna");
+    EXPECT_EQ(m_store.text(Fld::UserDefault), "Anna");
     EXPECT_EQ(m_config.readText("Preference", "UserDefault", ""), "Anna");
-    EXPECT_EQ(fnPlayerList(m_config), list.names());
+    EXPECT_EQ(playerList(m_config), list.names());
 }
 
 TEST_F(PlayersTest, DeletingClearsStatisticsButNotHiScoresAndTheCurrentPlayerStays)
 {
-    fnRecordResult(m_files, m_store, SmallGame, "Player 2", true, 30);
-    fnEnterHiScore(m_files, m_catalogue, SmallGame, 1, {99, 10, {}, "Player 2", "1", true});
+    recordResult(m_files, m_store, SmallGame, "Player 2", true, 30);
+    enterHiScore(m_files, m_catalogue, SmallGame, 1, {99, 10, {}, "Player 2", "1", true});
     PlayerList list(m_config, m_store);
     EXPECT_EQ(list.remove("Player 1", m_store, m_files), "It is impossible to delete the selected player.");
     EXPECT_EQ(list.remove("Player 2", m_store, m_files), "");
-    EXPECT_EQ(fnReadStatistics(m_files, m_store, SmallGame, "Player 2").record.won, 0);
-    EXPECT_EQ(fnTrimRight(splitHiScoreLine(fnReadHiScores(m_files, m_catalogue, SmallGame, 1)[0]).player), "Player 2");
+    EXPECT_EQ(readStatistics(m_files, m_store, SmallGame, "Player 2").record.won, 0);
+    EXPECT_EQ(trimRight(splitHiScoreLine(readHiScores(m_files, m_catalogue, SmallGame, 1)[0]).player), "Player 2");
 
     // Slots beyond the shortened list are written empty.
     list.save("Player 1", m_config, m_store);
     EXPECT_EQ(m_config.readText("Users", "User003", "x"), "");
-    EXPECT_EQ(fnPlayerList(m_config), (std::vector<std::string>{"Player 1", "Player 3"}));
+    EXPECT_EQ(playerList(m_config), (std::vector<std::string>{"Player 1", "Player 3"}));
 }
 
 TEST_F(PlayersTest, GameListHoldsCatalogueAndCustomizedGamesSorted)
 {
-    EXPECT_EQ(fnGameList(m_catalogue, m_dir.file("GAM_CUST.DAT")),
+    EXPECT_EQ(allGameNames(m_catalogue, m_dir.file("GAM_CUST.DAT")),
               (std::vector<std::string>{"Double", "My Double", "Small"}));
 }
 

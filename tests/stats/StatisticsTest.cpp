@@ -17,7 +17,7 @@ protected:
               int score = 0)
     {
         for (const char c : outcomes)
-            fnRecordResult(m_files, m_store, gameId, player, c == 'W', score);
+            recordResult(m_files, m_store, gameId, player, c == 'W', score);
     }
 
     void log(int gameId, const std::string& player, int score = 0)
@@ -31,13 +31,13 @@ protected:
         e.score = score;
         e.scoreMode = 1;
         e.number = "0000001234567";
-        fnLogGame(m_files, e);
+        logGame(m_files, e);
     }
 
     std::vector<std::string> logLines() const { return loadLines(m_files.logPath()).lines; }
     StatRecord record(const std::string& player = "Player 1", int gameId = SmallGame)
     {
-        return fnReadStatistics(m_files, m_store, gameId, player).record;
+        return readStatistics(m_files, m_store, gameId, player).record;
     }
 };
 
@@ -73,12 +73,12 @@ TEST_F(StatisticsTest, SessionCountersCountOnlyTheCurrentPlayerInTheCurrentGame)
 {
     play("WWL");
     play("W", DoubleGame);
-    const PlayerStatistics current = fnReadStatistics(m_files, m_store, SmallGame, "Player 1");
-    EXPECT_EQ(m_store.fnStoreGet(Fld::SessionWon), "0003");
-    EXPECT_EQ(m_store.fnStoreGet(Fld::SessionLost), "0001");
+    const PlayerStatistics current = readStatistics(m_files, m_store, SmallGame, "Player 1");
+    EXPECT_EQ(m_store.text(Fld::SessionWon), "0003");
+    EXPECT_EQ(m_store.text(Fld::SessionLost), "0001");
     EXPECT_EQ(current.sessionWon, 3);
-    EXPECT_EQ(fnReadStatistics(m_files, m_store, DoubleGame, "Player 1").sessionWon, 0);
-    EXPECT_EQ(fnReadStatistics(m_files, m_store, SmallGame, "Player 2").sessionWon, 0);
+    EXPECT_EQ(readStatistics(m_files, m_store, DoubleGame, "Player 1").sessionWon, 0);
+    EXPECT_EQ(readStatistics(m_files, m_store, SmallGame, "Player 2").sessionWon, 0);
 }
 
 TEST_F(StatisticsTest, LogLineHasItsColumns)
@@ -89,8 +89,8 @@ TEST_F(StatisticsTest, LogLineHasItsColumns)
     const std::string& line = lines[0];
     ASSERT_EQ(line.size(), 147u);
     EXPECT_EQ(line.substr(0, 29), "20261211 09:08:07 000095 0007");
-    EXPECT_EQ(line.substr(30, 50), fnPadRight("Small", 50));
-    EXPECT_EQ(line.substr(81, 30), fnPadRight("Anna", 30));
+    EXPECT_EQ(line.substr(30, 50), padRight("Small", 50));
+    EXPECT_EQ(line.substr(81, 30), padRight("Anna", 30));
     EXPECT_EQ(line.substr(112, 7), "Lost 01");
     EXPECT_EQ(line.substr(120, 6), "1500  ");
     EXPECT_EQ(line.substr(127, 20), "0000001234567   0430");
@@ -138,7 +138,7 @@ TEST_F(StatisticsTest, ClearingEmptiesItsScopeAndNothingElse)
         lines.push_back(stray);
         saveLines(m_files.logPath(), lines, m_ports.messages);
 
-        ASSERT_TRUE(fnClearStatistics(m_files, m_store, c.gameId, c.player));
+        ASSERT_TRUE(clearStatistics(m_files, m_store, c.gameId, c.player));
         for (const char* p : {"Anna", "Bob"})
             for (const int g : {SmallGame, DoubleGame}) {
                 const std::string name = std::string(p) + "/" + std::to_string(g);
@@ -154,10 +154,10 @@ TEST_F(StatisticsTest, ClearingOnePlayerAddsEmptyRecordsWhereHeHadNone)
 {
     play("W", SmallGame, "Bob");
     play("W", DoubleGame, "Anna");
-    ASSERT_TRUE(fnClearStatistics(m_files, m_store, AllGames, "Anna"));
-    EXPECT_EQ(fnSectionReadValue(m_files.statPath(), "0001", "Anna", "none").value, EmptyStatRecord);
-    EXPECT_EQ(fnSectionReadValue(m_files.statPath(), "0002", "Anna", "none").value, EmptyStatRecord);
-    EXPECT_EQ(fnSectionReadValue(m_files.statPath(), "Version", "Anna", "none").value, "none");
+    ASSERT_TRUE(clearStatistics(m_files, m_store, AllGames, "Anna"));
+    EXPECT_EQ(sectionReadValue(m_files.statPath(), "0001", "Anna", "none").value, EmptyStatRecord);
+    EXPECT_EQ(sectionReadValue(m_files.statPath(), "0002", "Anna", "none").value, EmptyStatRecord);
+    EXPECT_EQ(sectionReadValue(m_files.statPath(), "Version", "Anna", "none").value, "none");
     EXPECT_EQ(record("Bob").won, 1);
 }
 
@@ -171,16 +171,16 @@ TEST_F(StatisticsTest, RenamingMovesOnlyThatPlayersData)
                             + formatHiScoreLine({40, 10, {}, "Bob", "1", true}, ':') + "\r\n01-02="
                             + formatHiScoreLine({30, 10, {}, "Bob1", "2", true}, ':') + "\r\n");
 
-    ASSERT_TRUE(fnRenamePlayerData(m_files, "Bob  ", "Robert"));
+    ASSERT_TRUE(renamePlayerData(m_files, "Bob  ", "Robert"));
     EXPECT_EQ(record("Robert").won, 2);
     EXPECT_EQ(record("Bob").won, 0);
     EXPECT_EQ(record("Bob1").lost, 1);
     EXPECT_EQ(logLinePlayer(logLines()[0]), "Robert");
     EXPECT_EQ(logLinePlayer(logLines()[1]), "Bob1");
     const std::string scores = read("STAT_SCR.DAT");
-    EXPECT_NE(scores.find(fnPadRight("Robert", 30)), std::string::npos);
-    EXPECT_NE(scores.find(fnPadRight("Bob1", 30)), std::string::npos);
-    EXPECT_EQ(scores.find(fnPadRight("Bob", 30)), std::string::npos);
+    EXPECT_NE(scores.find(padRight("Robert", 30)), std::string::npos);
+    EXPECT_NE(scores.find(padRight("Bob1", 30)), std::string::npos);
+    EXPECT_EQ(scores.find(padRight("Bob", 30)), std::string::npos);
 }
 
 // A damaged record counts from zero where it fails; the file keeps its other records, and the

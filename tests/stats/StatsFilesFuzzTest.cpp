@@ -111,17 +111,17 @@ TEST_F(StatsFilesFuzzTest, DamagedFilesNeverCrashNorGetLost)
         // Readers only read.
         StatsFiles files(m_dir.path().string(),
                          StatsPorts{m_ports.messages, m_ports.pointer, m_ports.clock, m_ports.random, LocaleFormat{}});
-        fnReadStatistics(files, m_store, SmallGame, "Anna");
+        readStatistics(files, m_store, SmallGame, "Anna");
         statFileDamage(files.statPath());
         scoresFileDamage(files.scoresPath());
         logDamage(loadLines(files.logPath()).lines);
-        for (const std::string& line : fnReadHiScores(files, m_catalogue, DoubleGame, 1, false))
+        for (const std::string& line : readHiScores(files, m_catalogue, DoubleGame, 1, false))
             splitHiScoreLine(line);
         for (std::size_t f = 0; f < 3; ++f)
             ASSERT_EQ(read(FileNames[f]), now[f]) << "case " << c << " " << FileNames[f];
 
         // The overall score: unchanged, or put aside whole.
-        const std::vector<OverallEntry> ranking = fnReadOverall(files);
+        const std::vector<OverallEntry> ranking = readOverall(files);
         readOverallDetails(files, m_catalogue, "Bob");
         if (read("STAT_GLO.DAT") != now[3]) {
             bool kept = false;
@@ -139,12 +139,12 @@ TEST_F(StatsFilesFuzzTest, DamagedFilesNeverCrashNorGetLost)
         r.score = c % 200;
         r.seconds = c % 500;
         recorder.record(r);
-        fnReadHiScores(files, m_catalogue, SmallGame, 1);
+        readHiScores(files, m_catalogue, SmallGame, 1);
         if (c % 5 == 0)
-            fnClearStatistics(files, m_store, SmallGame, "Bob");
+            clearStatistics(files, m_store, SmallGame, "Bob");
         if (c % 7 == 0)
-            fnRenamePlayerData(files, "Bob", "Robert");
-        fnReadOverall(files);
+            renamePlayerData(files, "Bob", "Robert");
+        readOverall(files);
         m_ports.messages.clear();
     }
 }

@@ -35,10 +35,10 @@ protected:
         m_dir.write("GAM_CUST.DAT", customGamesFile({{CustomGame, "My Double", DoubleGame, "       "}}));
         const CatalogueResult loaded = m_catalogue.load(m_dir.file("GAMES.DAT"));
         EXPECT_TRUE(loaded.ok) << loaded.message;
-        m_store.fnStoreSet(Fld::UserDefault, "Player 1");
-        m_store.fnStoreSet(Fld::GameId, "0001");
-        m_store.fnStoreSet(Fld::SessionWon, "0000");
-        m_store.fnStoreSet(Fld::SessionLost, "0000");
+        m_store.setText(Fld::UserDefault, "Player 1");
+        m_store.setText(Fld::GameId, "0001");
+        m_store.setText(Fld::SessionWon, "0000");
+        m_store.setText(Fld::SessionLost, "0000");
         m_ports.clock.setNow({2026, 12, 11, 14, 5, 9, 0});
     }
 

@@ -34,7 +34,7 @@ protected:
         StatsFiles files(m_dir.path().string(),
                          StatsPorts{ports.messages, ports.pointer, ports.clock, ports.random, LocaleFormat{}});
         SessionStore store;
-        store.fnStoreSet(Fld::GameId, "0001");
+        store.setText(Fld::GameId, "0001");
         StatsRecorder recorder(files, store, m_catalogue);
         const char* players[] = {"Player 1", "Anna"};
         for (int i = 0; i < GamesPerWriter; ++i) {
@@ -54,8 +54,8 @@ protected:
     long long recordedGames()
     {
         long long games = 0;
-        for (const std::string& section : fnSectionNames(m_files.statPath()))
-            for (const std::string& line : fnSectionReadLines(m_files.statPath(), section))
+        for (const std::string& section : sectionNames(m_files.statPath()))
+            for (const std::string& line : sectionReadLines(m_files.statPath(), section))
                 if (section != "Version") {
                     const StatRecordRead r = parseStatRecord(line.substr(line.find('=') + 1));
                     games += r.record.won + r.record.lost;
@@ -104,9 +104,9 @@ TEST_F(StatsKillTest, KilledWriterLeavesEveryFileWhole)
         const long long missing = (long long)log.lines.size() - recordedGames();
         EXPECT_TRUE(missing == 0 || missing == 1) << missing;
         for (const int game : {SmallGame, DoubleGame})
-            for (const std::string& line : fnReadHiScores(m_files, m_catalogue, game, 1, false))
+            for (const std::string& line : readHiScores(m_files, m_catalogue, game, 1, false))
                 EXPECT_TRUE(line.empty() || line.size() == std::size_t(HiScoreLineWidth)) << line;
-        fnReadOverall(m_files);
+        readOverall(m_files);
         EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
         if (HasFailure())
             break;

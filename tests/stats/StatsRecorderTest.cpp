@@ -19,10 +19,10 @@ class StatsRecorderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_store.fnStoreSet(Fld::UserDefault, "Player 1");
-        m_store.fnStoreSet(Fld::ConfirmQuitGame, "N");
-        m_store.fnStoreSet(Fld::ScoringSystem, "01");
-        m_store.fnStoreSet(Fld::GameNumber, "1234567");
+        m_store.setText(Fld::UserDefault, "Player 1");
+        m_store.setText(Fld::ConfirmQuitGame, "N");
+        m_store.setText(Fld::ScoringSystem, "01");
+        m_store.setText(Fld::GameNumber, "1234567");
         m_ports.clock.setNow({2026, 12, 11, 9, 30, 0, 0});
         m_session.setRecorder(&m_recorder);
         m_recorder.setNewHiScore([this](int gameId, int rank, const std::string& caption) {
@@ -62,7 +62,7 @@ TEST_F(StatsRecorderTest, GameAbandonedAfterItsFirstMoveIsRecordedLostEverywhere
     const int score = m_session.game().score;
     m_session.closeGame();
 
-    const StatRecord r = fnReadStatistics(m_files, m_store, Freecell, "Player 1").record;
+    const StatRecord r = readStatistics(m_files, m_store, Freecell, "Player 1").record;
     EXPECT_EQ(r.lost, 1);
     EXPECT_EQ(r.currentLost, 1);
     EXPECT_EQ(r.totalScore, score);
@@ -75,8 +75,8 @@ TEST_F(StatsRecorderTest, GameAbandonedAfterItsFirstMoveIsRecordedLostEverywhere
     // A negative score enters none of the placeholders and counts for no overall score.
     EXPECT_LT(score, 0);
     EXPECT_TRUE(m_congratulated.empty());
-    EXPECT_FALSE(hiScoreLineEmpty(fnReadHiScores(m_files, test::shippedCatalogue(), Freecell, 1, false)[0]));
-    EXPECT_TRUE(fnReadOverall(m_files).empty());
+    EXPECT_FALSE(hiScoreLineEmpty(readHiScores(m_files, test::shippedCatalogue(), Freecell, 1, false)[0]));
+    EXPECT_TRUE(readOverall(m_files).empty());
     EXPECT_TRUE(m_ports.messages.shown().empty());
 }
 
@@ -85,14 +85,14 @@ TEST_F(StatsRecorderTest, RestartRecordsTheGameAndTheRestartedOneCountsAgain)
     firstMove();
     ASSERT_TRUE(m_session.restart());
     m_session.closeGame();
-    EXPECT_EQ(fnReadStatistics(m_files, m_store, Freecell, "Player 1").record.lost, 2);
+    EXPECT_EQ(readStatistics(m_files, m_store, Freecell, "Player 1").record.lost, 2);
     EXPECT_EQ(loadLines(m_files.logPath()).lines.size(), 2u);
-    EXPECT_EQ(m_store.fnStoreGet(Fld::SessionLost), "0002");
+    EXPECT_EQ(m_store.text(Fld::SessionLost), "0002");
 }
 
 TEST_F(StatsRecorderTest, ResultThatMakesTheTableIsCongratulatedUnlessSwitchedOff)
 {
-    fnClearHiScores(m_files, false); // empty tables: any result makes them
+    clearHiScores(m_files, false); // empty tables: any result makes them
     m_session.closeGame();
     ASSERT_EQ(m_congratulated.size(), 1u);
     EXPECT_EQ(m_congratulated[0].rank, 0);
@@ -100,16 +100,16 @@ TEST_F(StatsRecorderTest, ResultThatMakesTheTableIsCongratulatedUnlessSwitchedOf
               "Congratulations! Your score has made the " + test::shippedCatalogue().gameName(Freecell)
                   + " Hi-Scores list!");
 
-    m_store.fnStoreSet(Fld::ConfirmEnterHiScores, "N");
+    m_store.setText(Fld::ConfirmEnterHiScores, "N");
     ASSERT_TRUE(m_session.startGame(Freecell, test::shippedCatalogue().gameName(Freecell), "Player 1", KeepNumber, false));
     m_session.closeGame();
     EXPECT_EQ(m_congratulated.size(), 1u);
-    EXPECT_FALSE(hiScoreLineEmpty(fnReadHiScores(m_files, test::shippedCatalogue(), Freecell, 1)[1]));
+    EXPECT_FALSE(hiScoreLineEmpty(readHiScores(m_files, test::shippedCatalogue(), Freecell, 1)[1]));
 }
 
 TEST_F(StatsRecorderTest, PlayerNameThatWouldBreakTheFilesIsNotRecorded)
 {
-    m_store.fnStoreSet(Fld::UserDefault, "[0001]");
+    m_store.setText(Fld::UserDefault, "[0001]");
     m_session.closeGame();
     ASSERT_TRUE(m_session.startGame(Freecell, test::shippedCatalogue().gameName(Freecell), "[0001]", KeepNumber, false));
     m_session.closeGame();

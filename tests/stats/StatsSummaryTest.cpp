@@ -72,7 +72,7 @@ TEST(StatsSummaryTest, ThePieShowsTheLargerShareInStepsOfTwoAndAHalf)
     };
     for (const PieCase& c : cases) {
         SCOPED_TRACE(c.lostPerCent);
-        const PieChoice choice = fnPieChoice(c.lostPerCent);
+        const PieChoice choice = pieChoice(c.lostPerCent);
         EXPECT_EQ(choice.share, c.share);
         EXPECT_EQ(choice.swapped, c.swapped);
     }

@@ -27,25 +27,25 @@ protected:
 
 TEST_F(CustomGamesTest, MissingFileHasNoGames)
 {
-    const CustomGameList list = fnCustomGames(path());
+    const CustomGameList list = customGames(path());
     EXPECT_FALSE(list.found);
     EXPECT_TRUE(list.names.empty() && list.codes.empty() && list.baseCodes.empty() && list.overrides.empty());
-    EXPECT_EQ(fnFreeCustomCode(path()), 8000);
-    EXPECT_FALSE(fnCustomGameBase(path(), 8000).found);
-    EXPECT_EQ(fnCustomGameBase(path(), 8000).baseGameId, -1);
-    EXPECT_EQ(fnCustomGameCode(path(), "Mine"), -1);
-    EXPECT_EQ(fnCustomGameName(path(), 8000), "");
+    EXPECT_EQ(freeCustomCode(path()), 8000);
+    EXPECT_FALSE(customGameBase(path(), 8000).found);
+    EXPECT_EQ(customGameBase(path(), 8000).baseGameId, -1);
+    EXPECT_EQ(customGameCode(path(), "Mine"), -1);
+    EXPECT_EQ(customGameName(path(), 8000), "");
 }
 
 TEST_F(CustomGamesTest, ListsAreSortedByNameTogether)
 {
     write(customGamesFile({{8000, "zeta", 1, "0030003"}, {8002, "Alpha", 5, "0010-011"}, {8001, "beta", 7, ""}}));
-    const CustomGameList list = fnCustomGames(path());
+    const CustomGameList list = customGames(path());
     ASSERT_TRUE(list.found);
     ASSERT_EQ(list.names.size(), 3u);
-    EXPECT_EQ(list.names[0], fnPadRight("Alpha", 50));
-    EXPECT_EQ(list.names[1], fnPadRight("beta", 50));
-    EXPECT_EQ(list.names[2], fnPadRight("zeta", 50));
+    EXPECT_EQ(list.names[0], padRight("Alpha", 50));
+    EXPECT_EQ(list.names[1], padRight("beta", 50));
+    EXPECT_EQ(list.names[2], padRight("zeta", 50));
     EXPECT_EQ(list.codes, (std::vector<int>{8002, 8001, 8000}));
     EXPECT_EQ(list.baseCodes, (std::vector<int>{5, 7, 1}));
     EXPECT_EQ(list.overrides, (std::vector<std::string>{"0010-01", "       ", "0030003"}));
@@ -54,32 +54,32 @@ TEST_F(CustomGamesTest, ListsAreSortedByNameTogether)
 TEST_F(CustomGamesTest, FreeCodeIsTheFirstGap)
 {
     write(customGamesFile({{8000, "a", 1, ""}, {8002, "b", 1, ""}}));
-    EXPECT_EQ(fnFreeCustomCode(path()), 8001);
+    EXPECT_EQ(freeCustomCode(path()), 8001);
 
     std::vector<TestCustomGame> all;
     for (int code = 8000; code <= 9999; ++code)
         all.push_back({code, "g", 1, ""});
     write(customGamesFile(all));
-    EXPECT_EQ(fnFreeCustomCode(path()), 10000);
+    EXPECT_EQ(freeCustomCode(path()), 10000);
 }
 
 TEST_F(CustomGamesTest, CodeByNameIsCaseBlindAndTakesTheLast)
 {
     write(customGamesFile({{8000, "Mine", 1, ""}, {8001, "Other", 1, ""}, {8003, "MINE", 2, ""},
                            {8004, "\xC9t\xE9", 3, ""}}));
-    EXPECT_EQ(fnCustomGameCode(path(), "mine   "), 8003);
-    EXPECT_EQ(fnCustomGameCode(path(), "Other"), 8001);
-    EXPECT_EQ(fnCustomGameCode(path(), "\xE9T\xC9"), 8004);
-    EXPECT_EQ(fnCustomGameCode(path(), "Min"), -1);
-    EXPECT_EQ(fnCustomGameCode(path(), " Mine"), -1);
-    EXPECT_EQ(fnCustomGameName(path(), 8003), "MINE");
-    EXPECT_EQ(fnCustomGameName(path(), 8002), "");
+    EXPECT_EQ(customGameCode(path(), "mine   "), 8003);
+    EXPECT_EQ(customGameCode(path(), "Other"), 8001);
+    EXPECT_EQ(customGameCode(path(), "\xE9T\xC9"), 8004);
+    EXPECT_EQ(customGameCode(path(), "Min"), -1);
+    EXPECT_EQ(customGameCode(path(), " Mine"), -1);
+    EXPECT_EQ(customGameName(path(), 8003), "MINE");
+    EXPECT_EQ(customGameName(path(), 8002), "");
 }
 
 TEST_F(CustomGamesTest, BaseAndOverrides)
 {
     write(customGamesFile({{8000, "a", 1, "0030003"}, {8001, "b", 12, "0010-011"}}));
-    const CustomGameBase b = fnCustomGameBase(path(), 8001);
+    const CustomGameBase b = customGameBase(path(), 8001);
     EXPECT_TRUE(b.found);
     EXPECT_EQ(b.baseGameId, 12);
     EXPECT_EQ(b.overrides, "0010-01");
@@ -90,15 +90,15 @@ TEST_F(CustomGamesTest, DamagedRecordsAreReadSafely)
 {
     write(customGamesFile({{8000, "good", 4, "0030003"}}) + "80x1Broken\r\n0030003\r\n"
           + std::string(28, '\n') + "8005Cut short\r\n");
-    EXPECT_EQ(fnCustomGames(path()).codes, (std::vector<int>{8005, 8000})); // "Cut short" sorts first
-    EXPECT_EQ(fnCustomGameName(path(), 0), ""); // the broken record never passes for game 0
-    EXPECT_EQ(fnCustomGameCode(path(), "Broken"), -1);
-    const CustomGameBase cut = fnCustomGameBase(path(), 8005);
+    EXPECT_EQ(customGames(path()).codes, (std::vector<int>{8005, 8000})); // "Cut short" sorts first
+    EXPECT_EQ(customGameName(path(), 0), ""); // the broken record never passes for game 0
+    EXPECT_EQ(customGameCode(path(), "Broken"), -1);
+    const CustomGameBase cut = customGameBase(path(), 8005);
     EXPECT_TRUE(cut.found);
     EXPECT_EQ(cut.baseGameId, -1);
     EXPECT_EQ(cut.overrides, "       ");
-    EXPECT_EQ(fnCustomGameName(path(), 8005), "Cut short");
-    EXPECT_EQ(fnFreeCustomCode(path()), 8001);
+    EXPECT_EQ(customGameName(path(), 8005), "Cut short");
+    EXPECT_EQ(freeCustomCode(path()), 8001);
 }
 
 // The first record makes the file, byte for byte as it is laid out; later ones take the first
@@ -108,7 +108,7 @@ TEST_F(CustomGamesTest, AddingAndRemovingRecords)
     const CustomGameWrite first = addCustomGameRecord(path(), "Easy Klondike", 2, "001-012");
     ASSERT_TRUE(first.ok) << first.message;
     EXPECT_EQ(first.code, 8000);
-    std::string expected = "[R-0301]\r\n8000" + fnPadRight("Easy Klondike", 50) + "0002\r\n001-012\r\n";
+    std::string expected = "[R-0301]\r\n8000" + padRight("Easy Klondike", 50) + "0002\r\n001-012\r\n";
     for (int i = 0; i < 28; ++i)
         expected += "\r\n";
     EXPECT_EQ(m_dir.read("GAM_CUST.DAT"), expected);
@@ -117,14 +117,14 @@ TEST_F(CustomGamesTest, AddingAndRemovingRecords)
     EXPECT_EQ(addCustomGameRecord(path(), "Third", 1, "0030003").code, 8002);
     const CustomGameWrite removed = removeCustomGameRecord(path(), 8000);
     ASSERT_TRUE(removed.ok) << removed.message;
-    EXPECT_EQ(fnCustomGames(path()).codes, (std::vector<int>{8001, 8002}));
+    EXPECT_EQ(customGames(path()).codes, (std::vector<int>{8001, 8002}));
     EXPECT_EQ(m_dir.read("GAM_CUST.DAT").size(), 8 + 2 + 2 * 30 * 2 + 2 * (4 + 50 + 4 + 7));
 
     const CustomGameWrite reused = addCustomGameRecord(path(), "Again", 5, "0010013");
     EXPECT_EQ(reused.code, 8000);
-    EXPECT_EQ(fnCustomGameName(path(), 8000), "Again");
-    EXPECT_EQ(fnCustomGameBase(path(), 8000).baseGameId, 5);
-    EXPECT_EQ(fnCustomGameBase(path(), 8000).overrides, "0010013");
+    EXPECT_EQ(customGameName(path(), 8000), "Again");
+    EXPECT_EQ(customGameBase(path(), 8000).baseGameId, 5);
+    EXPECT_EQ(customGameBase(path(), 8000).overrides, "0010013");
 
     EXPECT_FALSE(removeCustomGameRecord(path(), 8009).ok);
 }
@@ -142,12 +142,12 @@ TEST_F(CustomGamesTest, DamagedLinesSurviveChanges)
     const CustomGameWrite added = addCustomGameRecord(path(), "New one", 3, "0010003");
     ASSERT_TRUE(added.ok) << added.message;
     EXPECT_EQ(added.code, 8001);
-    EXPECT_EQ(fnCustomGames(path()).codes, (std::vector<int>{8005, 8000, 8001}));
-    EXPECT_EQ(fnCustomGameBase(path(), 8001).overrides, "0010003");
+    EXPECT_EQ(customGames(path()).codes, (std::vector<int>{8005, 8000, 8001}));
+    EXPECT_EQ(customGameBase(path(), 8001).overrides, "0010003");
     EXPECT_NE(m_dir.read("GAM_CUST.DAT").find(broken), std::string::npos);
 
     ASSERT_TRUE(removeCustomGameRecord(path(), 8000).ok);
-    EXPECT_EQ(fnCustomGames(path()).codes, (std::vector<int>{8005, 8001}));
+    EXPECT_EQ(customGames(path()).codes, (std::vector<int>{8005, 8001}));
     EXPECT_EQ(m_dir.read("GAM_CUST.DAT").rfind("[R-0301]\r\n" + broken, 0), 0u);
     EXPECT_EQ(customGamesDamage(path()), "Damaged customized games in GAM_CUST.DAT were left out (at line 2).");
 }
@@ -156,8 +156,8 @@ TEST_F(CustomGamesTest, DamagedLinesSurviveChanges)
 TEST_F(CustomGamesTest, ACodeTwiceCountsOnlyOnce)
 {
     write(customGamesFile({{8000, "First", 1, ""}, {8000, "Copy", 2, ""}, {8001, "Other", 3, ""}}));
-    EXPECT_EQ(fnCustomGames(path()).codes, (std::vector<int>{8000, 8001}));
-    EXPECT_EQ(fnCustomGameCode(path(), "Copy"), -1);
+    EXPECT_EQ(customGames(path()).codes, (std::vector<int>{8000, 8001}));
+    EXPECT_EQ(customGameCode(path(), "Copy"), -1);
     EXPECT_EQ(customGamesDamage(path()), "Damaged customized games in GAM_CUST.DAT were left out (at line 32).");
     EXPECT_EQ(customGamesDamage(m_dir.file("missing.dat")), "");
 }

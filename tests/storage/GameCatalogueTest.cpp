@@ -238,7 +238,7 @@ struct DamageCase {
 // Replaces the value field of column c (0-based) of a parameter line by a plain text, stored.
 void setValue(std::vector<std::string>& lines, int index, std::size_t c, const std::string& plain)
 {
-    lines[lineOf(index) - 1].replace(16 + 11 * c, 10, storedShifted(fnPadRight(plain, 10)));
+    lines[lineOf(index) - 1].replace(16 + 11 * c, 10, storedShifted(padRight(plain, 10)));
 }
 
 TEST_F(GameCatalogueTest, DamagedFileIsRefusedWithItsLine)

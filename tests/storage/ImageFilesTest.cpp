@@ -58,14 +58,14 @@ TEST_F(ImageFilesTest, NamesPictureFilesInTheImagesFolder)
 TEST_F(ImageFilesTest, LoadingAPictureGivesTheBitmapItsSizeAndPixels)
 {
     MemoryBitmap target(3, 3);
-    ASSERT_TRUE(fnLoadImageFile(m_graphics, m_messages, dir(), target, "b001"));
+    ASSERT_TRUE(loadImageFile(m_graphics, m_messages, dir(), target, "b001"));
     EXPECT_EQ(target.width(), 30);
     EXPECT_EQ(target.height(), 20);
     EXPECT_EQ(target.pixel(0, 0), kRed);
     EXPECT_EQ(target.pixel(29, 19), kRed);
     EXPECT_TRUE(m_messages.shown().empty());
 
-    ASSERT_TRUE(fnLoadImageFile(m_graphics, m_messages, dir(), target, path("Extra/own.png")));
+    ASSERT_TRUE(loadImageFile(m_graphics, m_messages, dir(), target, path("Extra/own.png")));
     EXPECT_EQ(target.width(), 4);
     EXPECT_EQ(target.pixel(3, 3), kBlue);
 }
@@ -75,7 +75,7 @@ TEST_F(ImageFilesTest, AMissingOrUnreadablePictureIsReportedAndChangesNothing)
     for (const char* name : {"B002", "Y001"}) {
         m_messages.clear();
         MemoryBitmap target = filled(3, 2, kUntouched);
-        EXPECT_FALSE(fnLoadImageFile(m_graphics, m_messages, dir(), target, name)) << name;
+        EXPECT_FALSE(loadImageFile(m_graphics, m_messages, dir(), target, name)) << name;
         EXPECT_FALSE(drawImageFile(m_graphics, m_messages, dir(), target, name)) << name;
         EXPECT_FALSE(tile(m_graphics, m_messages, dir(), target, name, 3, 2)) << name;
         EXPECT_EQ(target.width(), 3);

@@ -81,8 +81,8 @@ TEST_F(PreferenceSetTest, SmallCardsStoreTheirOwnBack)
     std::string failed;
     ASSERT_TRUE(writePreferenceSet(set, m_config, m_store, failed));
     EXPECT_EQ(m_config.readNumber("Preference", "Back_Card", 0), SmallSizesBack);
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Back_Card), "006");
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Card_Size), "M");
+    EXPECT_EQ(m_store.text(Fld::Back_Card), "006");
+    EXPECT_EQ(m_store.text(Fld::Card_Size), "M");
 }
 
 TEST_F(PreferenceSetTest, AConfigurationThatCannotBeWrittenNamesTheFailedKey)
@@ -105,7 +105,7 @@ TEST_F(PreferenceSetTest, ALookAppliedAndRestoredLeavesTheSessionAsItWas)
     EXPECT_NE(currentLook(m_store), look);
     restoreLook(look, m_store);
     for (const NamedField& f : Fld::all)
-        EXPECT_EQ(m_store.fnStoreGet(f.field), before.fnStoreGet(f.field)) << f.name;
+        EXPECT_EQ(m_store.text(f.field), before.text(f.field)) << f.name;
 }
 
 TEST(CardSpeed, StoredDelaysFindTheNearestPosition)

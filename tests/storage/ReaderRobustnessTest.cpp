@@ -110,21 +110,21 @@ protected:
         SCOPED_TRACE(label);
         const bool mayHoldSection = content && content->find("[0001]") != std::string::npos;
 
-        const std::optional<std::uint64_t> at = fnSectionFind(path(), "[0001]");
+        const std::optional<std::uint64_t> at = sectionFind(path(), "[0001]");
         if (at) {
             ASSERT_TRUE(mayHoldSection);
             EXPECT_EQ(content->compare(*at, 6, "[0001]"), 0);
             EXPECT_TRUE(*at == 0 || (*content)[*at - 1] == '\n');
         }
 
-        const ValueRead value = fnSectionReadValue(path(), "0001", "Anna", "dflt");
+        const ValueRead value = sectionReadValue(path(), "0001", "Anna", "dflt");
         if (!value.found) {
             EXPECT_EQ(value.value, "dflt");
         }
         EXPECT_EQ(value.value.find('\n'), std::string::npos);
         EXPECT_TRUE(value.value.empty() || value.value.back() != ' ');
 
-        const KeysRead keys = fnSectionReadKeys(path(), "0001", kKeys, kDefaults);
+        const KeysRead keys = sectionReadKeys(path(), "0001", kKeys, kDefaults);
         ASSERT_EQ(keys.values.size(), kKeys.size());
         if (!mayHoldSection) {
             EXPECT_FALSE(keys.allFound);
@@ -133,14 +133,14 @@ protected:
             EXPECT_FALSE(at);
         }
 
-        for (const std::string& line : fnSectionReadLines(path(), "0001")) {
+        for (const std::string& line : sectionReadLines(path(), "0001")) {
             EXPECT_FALSE(line.empty());
             EXPECT_EQ(line.find('\n'), std::string::npos);
         }
         if (!mayHoldSection) {
-            EXPECT_TRUE(fnSectionReadLines(path(), "0001").empty());
+            EXPECT_TRUE(sectionReadLines(path(), "0001").empty());
         }
-        for (const std::string& name : fnSectionNames(path()))
+        for (const std::string& name : sectionNames(path()))
             EXPECT_EQ(name.find('\n'), std::string::npos);
 
         const LinesRead lines = loadLines(path());
@@ -166,10 +166,10 @@ protected:
     void checkWriters(const std::string& label)
     {
         SCOPED_TRACE(label);
-        EXPECT_TRUE(fnSectionWriteValue(path(), "0001", "Anna", "012345", m_boxes));
-        EXPECT_EQ(fnSectionReadValue(path(), "0001", "Anna", "").value, "012345");
-        EXPECT_TRUE(fnSectionOverwrite(path(), "0002", {"01-01", "01-02"}, {"AAAA x", "BBBB x"}, m_boxes));
-        EXPECT_EQ(fnSectionReadKeys(path(), "0002", {"01-01", "01-02"}, {}).values,
+        EXPECT_TRUE(sectionWriteValue(path(), "0001", "Anna", "012345", m_boxes));
+        EXPECT_EQ(sectionReadValue(path(), "0001", "Anna", "").value, "012345");
+        EXPECT_TRUE(sectionOverwrite(path(), "0002", {"01-01", "01-02"}, {"AAAA x", "BBBB x"}, m_boxes));
+        EXPECT_EQ(sectionReadKeys(path(), "0002", {"01-01", "01-02"}, {}).values,
                   (std::vector<std::string>{"AAAA x", "BBBB x"}));
         ProfileFile cfg(path());
         EXPECT_TRUE(cfg.writeText("Preference", "Speed", "7"));
@@ -238,17 +238,17 @@ TEST_F(ReaderRobustnessTest, MegabyteLineAndFilesWithoutLineEnds)
         checkWriters("case " + std::to_string(i));
     }
     put("[0001]\r\nAnna=" + huge);
-    EXPECT_EQ(fnSectionReadValue(path(), "0001", "Anna", "").value, huge);
+    EXPECT_EQ(sectionReadValue(path(), "0001", "Anna", "").value, huge);
 }
 
 TEST_F(ReaderRobustnessTest, DirectoryInPlaceOfTheFileReadsAsDefaults)
 {
     fs::create_directory(path());
     checkReaders(std::nullopt, "directory");
-    EXPECT_EQ(fnSectionReadValue(path(), "0001", "Anna", "dflt").value, "dflt");
+    EXPECT_EQ(sectionReadValue(path(), "0001", "Anna", "dflt").value, "dflt");
     EXPECT_EQ(ProfileFile(path()).readNumber("Preference", "Speed", 5), 5);
 
-    EXPECT_FALSE(fnSectionWriteValue(path(), "0001", "Anna", "1", m_boxes));
+    EXPECT_FALSE(sectionWriteValue(path(), "0001", "Anna", "1", m_boxes));
     EXPECT_FALSE(ProfileFile(path()).writeText("Preference", "Speed", "7"));
     EXPECT_FALSE(saveLines(path(), {"x"}, m_boxes));
     EXPECT_TRUE(fs::is_directory(path()));

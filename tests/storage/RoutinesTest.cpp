@@ -33,8 +33,8 @@ protected:
 
 TEST_F(RoutinesFiles, ARequiredFileThatExistsPassesSilently)
 {
-    EXPECT_TRUE(fnRequireFile(m_messages, m_app, path("GAMES.DAT")));
-    EXPECT_TRUE(fnRequireImageFile(m_messages, path("GAMES.DAT")));
+    EXPECT_TRUE(requireFile(m_messages, m_app, path("GAMES.DAT")));
+    EXPECT_TRUE(requireImageFile(m_messages, path("GAMES.DAT")));
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(m_app.exitCode().has_value());
 }
@@ -43,7 +43,7 @@ TEST_F(RoutinesFiles, AMissingRequiredFileIsReportedAndEndsTheProgram)
 {
     for (const char* name : {"KST.RGF", "DATA"}) { // a folder is not the file
         m_messages.clear();
-        EXPECT_FALSE(fnRequireFile(m_messages, m_app, path(name))) << name;
+        EXPECT_FALSE(requireFile(m_messages, m_app, path(name))) << name;
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].kind, "error");
         EXPECT_EQ(m_messages.shown()[0].caption, "Error");
@@ -56,7 +56,7 @@ TEST_F(RoutinesFiles, AMissingRequiredFileIsReportedAndEndsTheProgram)
 
 TEST_F(RoutinesFiles, AMissingPictureIsReportedButTheProgramGoesOn)
 {
-    EXPECT_FALSE(fnRequireImageFile(m_messages, path("B001.bmp")));
+    EXPECT_FALSE(requireImageFile(m_messages, path("B001.bmp")));
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].kind, "error");
     EXPECT_EQ(m_messages.shown()[0].caption, "Error");
@@ -69,21 +69,21 @@ TEST_F(RoutinesFiles, AMissingPictureIsReportedButTheProgramGoesOn)
 
 TEST_F(RoutinesFiles, TellsFoldersFromFiles)
 {
-    EXPECT_TRUE(fnDirectoryExists(path("DATA")));
-    EXPECT_FALSE(fnDirectoryExists(path("GAMES.DAT")));
-    EXPECT_FALSE(fnDirectoryExists(path("Nowhere")));
-    EXPECT_FALSE(fnDirectoryExists(""));
+    EXPECT_TRUE(directoryExists(path("DATA")));
+    EXPECT_FALSE(directoryExists(path("GAMES.DAT")));
+    EXPECT_FALSE(directoryExists(path("Nowhere")));
+    EXPECT_FALSE(directoryExists(""));
 }
 
 TEST(Routines, BoxesShowTheirTextAndOnlyYesConfirms)
 {
     ScriptedMessageBoxes messages;
-    fnInfoBox(messages, "Done.");
+    infoBox(messages, "Done.");
     messages.queueAnswer(Answer::Yes);
-    EXPECT_TRUE(fnAskBox(messages, "Delete?"));
+    EXPECT_TRUE(askBox(messages, "Delete?"));
     messages.queueAnswer(Answer::No);
-    EXPECT_FALSE(fnAskBox(messages, "Delete?"));
-    EXPECT_FALSE(fnAskBox(messages, "Delete?")); // closed without an answer
+    EXPECT_FALSE(askBox(messages, "Delete?"));
+    EXPECT_FALSE(askBox(messages, "Delete?")); // closed without an answer
     ASSERT_EQ(messages.shown().size(), 4u);
     EXPECT_EQ(messages.shown()[0].kind, "information");
     EXPECT_EQ(messages.shown()[0].text, "Done.");
@@ -98,7 +98,7 @@ TEST(Routines, CountsTheColoursOfADisplay)
         long colours;
     } cases[] = {{1, 2}, {4, 16}, {8, 256}, {16, 65536}, {24, 16777216}, {32, 999999999}, {0, 1}, {-3, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(fnColourCount(c.bits), c.colours) << c.bits;
+        EXPECT_EQ(colourCount(c.bits), c.colours) << c.bits;
 }
 
 // Remembers how long each turn of a wait was allowed to take.
@@ -123,13 +123,13 @@ TEST(Routines, DelayHandlesMessagesOnEveryTurnUntilTheTimeHasPassed)
     clock.setStepPerRead(0);
     RecordingPump events(clock, 30);
     const std::uint64_t start = clock.ticks();
-    fnDelay(clock, events, 100);
+    delay(clock, events, 100);
     EXPECT_EQ(events.waits, (std::vector<int>{100, 70, 40, 10}));
     EXPECT_EQ(clock.ticks() - start, 120u);
 
     events.waits.clear();
-    fnDelay(clock, events, 0);
-    fnDelay(clock, events, -5);
+    delay(clock, events, 0);
+    delay(clock, events, -5);
     EXPECT_TRUE(events.waits.empty());
 }
 
@@ -138,7 +138,7 @@ TEST(Routines, DelayWithoutMessagesStillWaitsItsTime)
     FakeClock clock;
     clock.setStepPerRead(7);
     const std::uint64_t start = clock.ticks();
-    fnDelayNoMessages(clock, 50);
+    delayWithoutEvents(clock, 50);
     EXPECT_GE(clock.ticks() - start, 50u);
     EXPECT_LT(clock.ticks() - start, 50u + 3 * 7);
 }

@@ -41,7 +41,7 @@ const std::string kStats = "[Version]\r\nVersion=0300\r\n"
 TEST_F(SectionFileTest, ValueOfTheSameWidthIsOverwrittenInPlace)
 {
     put(kStats);
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0001", "Bob", "000099 000098", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0001", "Bob", "000099 000098", m_boxes));
 
     std::string expected = kStats;
     expected.replace(expected.find("000003 000004"), 13, "000099 000098");
@@ -53,25 +53,25 @@ TEST_F(SectionFileTest, ValueOfTheSameWidthIsOverwrittenInPlace)
 TEST_F(SectionFileTest, NewKeyRebuildsItsSectionAndNothingElse)
 {
     put("[Version]\r\nVersion=0300\r\n[0001]\r\nAnna=1\r\nBob=  2\r\nCarl\r\n\r\n[0002]\r\nAnna=5\r\n");
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0001", "Carl", "3", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0001", "Carl", "3", m_boxes));
     EXPECT_EQ(get(), "[Version]\r\nVersion=0300\r\n[0001]\r\nAnna=1\r\nBob=2\r\nCarl\r\nCarl=3\r\n\r\n[0002]\r\nAnna=5\r\n");
-    EXPECT_EQ(fnSectionReadValue(path(), "0001", "Carl", "").value, "3");
+    EXPECT_EQ(sectionReadValue(path(), "0001", "Carl", "").value, "3");
 }
 
 TEST_F(SectionFileTest, ValueOfAnotherWidthRewritesTheSectionInsteadOfOverrunningTheNextLine)
 {
     put("[0001]\r\nAnna=12\r\nBob=34\r\n[0002]\r\nX=1\r\n");
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0001", "Anna", "12345", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0001", "Anna", "12345", m_boxes));
     EXPECT_EQ(get(), "[0001]\r\nAnna=12345\r\nBob=34\r\n\r\n[0002]\r\nX=1\r\n");
 }
 
 TEST_F(SectionFileTest, MissingSectionIsAppendedAfterAnEmptyLine)
 {
     put("[Version]\r\nVersion=0300\r\n");
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0007", "Anna", "42", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0007", "Anna", "42", m_boxes));
     EXPECT_EQ(get(), "[Version]\r\nVersion=0300\r\n\r\n[0007]\r\nAnna=42\r\n");
 
-    ASSERT_TRUE(fnSectionAppend(path(), "Bob", {"T01", "T02"}, {"x"}, m_boxes));
+    ASSERT_TRUE(sectionAppend(path(), "Bob", {"T01", "T02"}, {"x"}, m_boxes));
     EXPECT_EQ(get(), "[Version]\r\nVersion=0300\r\n\r\n[0007]\r\nAnna=42\r\n\r\n[Bob]\r\nT01=x\r\nT02=\r\n");
 }
 
@@ -82,9 +82,9 @@ TEST_F(SectionFileTest, WritersReportAFileThatCannotBeOpened)
         const char* name;
         std::function<bool(const std::string&)> write;
     } cases[] = {
-        {"write value", [&](const std::string& p) { return fnSectionWriteValue(p, "A", "k", "v", m_boxes); }},
-        {"overwrite", [&](const std::string& p) { return fnSectionOverwrite(p, "A", {"k"}, {"v"}, m_boxes); }},
-        {"append", [&](const std::string& p) { return fnSectionAppend(p, "A", {"k"}, {"v"}, m_boxes); }},
+        {"write value", [&](const std::string& p) { return sectionWriteValue(p, "A", "k", "v", m_boxes); }},
+        {"overwrite", [&](const std::string& p) { return sectionOverwrite(p, "A", {"k"}, {"v"}, m_boxes); }},
+        {"append", [&](const std::string& p) { return sectionAppend(p, "A", {"k"}, {"v"}, m_boxes); }},
     };
     for (const auto& c : cases) {
         for (const char* name : {"MISSING.DAT", "DIR.DAT"}) {
@@ -107,11 +107,11 @@ TEST_F(SectionFileTest, HeaderAcrossABlockBoundaryIsFound)
         const std::size_t filler = offset - head.size() - 4; // "F=" ... "\r\n"
         put(head + "F=" + std::string(filler, 'x') + "\r\n" + tail);
 
-        const std::optional<std::uint64_t> at = fnSectionFind(path(), "[Target]");
+        const std::optional<std::uint64_t> at = sectionFind(path(), "[Target]");
         ASSERT_TRUE(at.has_value()) << offset;
         EXPECT_EQ(*at, offset);
-        EXPECT_EQ(fnSectionReadValue(path(), "Target", "Key", "-").value, "Value") << offset;
-        ASSERT_TRUE(fnSectionWriteValue(path(), "Target", "Key", "Later", m_boxes));
+        EXPECT_EQ(sectionReadValue(path(), "Target", "Key", "-").value, "Value") << offset;
+        ASSERT_TRUE(sectionWriteValue(path(), "Target", "Key", "Later", m_boxes));
         EXPECT_EQ(get().substr(offset), "[Target]\r\nKey=Later\r\n[After]\r\nKey=Other\r\n") << offset;
     }
 }
@@ -123,23 +123,23 @@ TEST_F(SectionFileTest, BodyLongerThanABlockIsCollectedWhole)
         body += "P" + std::to_string(1000 + i) + "=000000 000000\r\n";
     put("[0001]\r\n" + body + "[0002]\r\nP1899=555555 555555\r\n");
 
-    EXPECT_EQ(fnSectionReadValue(path(), "0001", "P1899", "").value, "000000 000000");
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0001", "New", "1", m_boxes));
+    EXPECT_EQ(sectionReadValue(path(), "0001", "P1899", "").value, "000000 000000");
+    ASSERT_TRUE(sectionWriteValue(path(), "0001", "New", "1", m_boxes));
     EXPECT_EQ(get(), "[0001]\r\n" + body + "New=1\r\n\r\n[0002]\r\nP1899=555555 555555\r\n");
 }
 
 TEST_F(SectionFileTest, KeyThatBeginsAnotherKeyIsToldApart)
 {
     put("[0001]\r\nAnna2=222\r\nAnna=111\r\n[0002]\r\nAnna=333\r\n");
-    EXPECT_EQ(fnSectionReadValue(path(), "0001", "Anna", "").value, "111");
-    EXPECT_EQ(fnSectionReadValue(path(), "0001", "Anna2", "").value, "222");
-    EXPECT_FALSE(fnSectionReadValue(path(), "0001", "Ann", "none").found);
-    const KeysRead keys = fnSectionReadKeys(path(), "0001", {"Anna", "Anna2"}, {"", ""});
+    EXPECT_EQ(sectionReadValue(path(), "0001", "Anna", "").value, "111");
+    EXPECT_EQ(sectionReadValue(path(), "0001", "Anna2", "").value, "222");
+    EXPECT_FALSE(sectionReadValue(path(), "0001", "Ann", "none").found);
+    const KeysRead keys = sectionReadKeys(path(), "0001", {"Anna", "Anna2"}, {"", ""});
     EXPECT_EQ(keys.values, (std::vector<std::string>{"111", "222"}));
 
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0001", "Anna", "999", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0001", "Anna", "999", m_boxes));
     EXPECT_EQ(get(), "[0001]\r\nAnna2=222\r\nAnna=999\r\n[0002]\r\nAnna=333\r\n");
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0001", "Ann", "7", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0001", "Ann", "7", m_boxes));
     EXPECT_EQ(get(), "[0001]\r\nAnna2=222\r\nAnna=999\r\nAnn=7\r\n\r\n[0002]\r\nAnna=333\r\n");
 }
 
@@ -148,38 +148,38 @@ TEST_F(SectionFileTest, HeaderTextInsideAnotherLineIsNotASection)
     // A player named "x[0002]" as a key, and a section named after one.
     const std::string file = "[0001]\r\nx[0002]=000001\r\n[x[0002]]\r\nK=000002\r\n[0002]\r\nK=000003\r\n";
     put(file);
-    EXPECT_EQ(fnSectionFind(path(), "[0002]"), file.find("\r\n[0002]") + 2);
-    EXPECT_EQ(fnSectionReadValue(path(), "0002", "K", "").value, "000003");
-    EXPECT_EQ(fnSectionReadKeys(path(), "0002", {"K"}, {""}).values[0], "000003");
-    EXPECT_EQ(fnSectionReadLines(path(), "0002"), std::vector<std::string>{"K=000003"});
+    EXPECT_EQ(sectionFind(path(), "[0002]"), file.find("\r\n[0002]") + 2);
+    EXPECT_EQ(sectionReadValue(path(), "0002", "K", "").value, "000003");
+    EXPECT_EQ(sectionReadKeys(path(), "0002", {"K"}, {""}).values[0], "000003");
+    EXPECT_EQ(sectionReadLines(path(), "0002"), std::vector<std::string>{"K=000003"});
 
-    ASSERT_TRUE(fnSectionWriteValue(path(), "0002", "K", "000009", m_boxes));
+    ASSERT_TRUE(sectionWriteValue(path(), "0002", "K", "000009", m_boxes));
     EXPECT_EQ(get(), "[0001]\r\nx[0002]=000001\r\n[x[0002]]\r\nK=000002\r\n[0002]\r\nK=000009\r\n");
 }
 
 TEST_F(SectionFileTest, ReadKeysGivesExactlyTheDefaultsForAMissingFile)
 {
-    const KeysRead missing = fnSectionReadKeys(path("NONE.DAT"), "Anna", {"T01", "T02", "T03"}, {"a", "b ", ""});
+    const KeysRead missing = sectionReadKeys(path("NONE.DAT"), "Anna", {"T01", "T02", "T03"}, {"a", "b ", ""});
     EXPECT_FALSE(missing.allFound);
     EXPECT_EQ(missing.values, (std::vector<std::string>{"a", "b ", ""}));
 
     put("[Anna]\r\nT02=x  \r\nT01=y\r\n[Bob]\r\nT03=z\r\n");
-    const KeysRead some = fnSectionReadKeys(path(), "Anna", {"T01", "T02", "T03"}, {"a", "b", "c"});
+    const KeysRead some = sectionReadKeys(path(), "Anna", {"T01", "T02", "T03"}, {"a", "b", "c"});
     EXPECT_FALSE(some.allFound);
     EXPECT_EQ(some.values, (std::vector<std::string>{"y", "x  ", "c"}));
-    EXPECT_TRUE(fnSectionReadKeys(path(), "Anna", {"T01", "T02"}, {}).allFound);
+    EXPECT_TRUE(sectionReadKeys(path(), "Anna", {"T01", "T02"}, {}).allFound);
 }
 
 TEST_F(SectionFileTest, NamesAndLinesInFileOrder)
 {
     put("[Version]\r\nVersion=0300\r\n[0001]\r\n\r\n01-01=a\r\n\r\n01-02=b\r\n\r\n[Anna Smith]\r\nT01=1");
-    EXPECT_EQ(fnSectionNames(path()), (std::vector<std::string>{"Version", "0001", "Anna Smith"}));
-    EXPECT_EQ(fnSectionReadLines(path(), "0001"), (std::vector<std::string>{"01-01=a", "01-02=b"}));
-    EXPECT_EQ(fnSectionReadLines(path(), "Anna Smith"), std::vector<std::string>{"T01=1"});
-    EXPECT_EQ(fnSectionReadValue(path(), "Anna Smith", "T01", "").value, "1");
-    EXPECT_TRUE(fnSectionNames(path("NONE.DAT")).empty());
-    EXPECT_TRUE(fnSectionReadLines(path("NONE.DAT"), "0001").empty());
-    EXPECT_TRUE(fnSectionReadLines(path(), "0002").empty());
+    EXPECT_EQ(sectionNames(path()), (std::vector<std::string>{"Version", "0001", "Anna Smith"}));
+    EXPECT_EQ(sectionReadLines(path(), "0001"), (std::vector<std::string>{"01-01=a", "01-02=b"}));
+    EXPECT_EQ(sectionReadLines(path(), "Anna Smith"), std::vector<std::string>{"T01=1"});
+    EXPECT_EQ(sectionReadValue(path(), "Anna Smith", "T01", "").value, "1");
+    EXPECT_TRUE(sectionNames(path("NONE.DAT")).empty());
+    EXPECT_TRUE(sectionReadLines(path("NONE.DAT"), "0001").empty());
+    EXPECT_TRUE(sectionReadLines(path(), "0002").empty());
 }
 
 TEST_F(SectionFileTest, ReplaceRewritesOneBodyFollowedByOneEmptyLine)
@@ -198,7 +198,7 @@ TEST_F(SectionFileTest, ReplaceRewritesOneBodyFollowedByOneEmptyLine)
     };
     for (const auto& c : cases) {
         put(c.before);
-        EXPECT_TRUE(fnSectionReplace(path(), "B", {"k", "l"}, {"v"}, m_boxes)) << c.name;
+        EXPECT_TRUE(sectionReplace(path(), "B", {"k", "l"}, {"v"}, m_boxes)) << c.name;
         EXPECT_EQ(get(), c.after) << c.name;
     }
     EXPECT_TRUE(m_boxes.shown().empty());
@@ -208,8 +208,8 @@ TEST_F(SectionFileTest, ReplaceRewritesOneBodyFollowedByOneEmptyLine)
 TEST_F(SectionFileTest, ReplaceOfAMissingSectionLeavesTheFileAlone)
 {
     put(kStats);
-    EXPECT_FALSE(fnSectionReplace(path(), "0003", {"k"}, {"v"}, m_boxes));
-    EXPECT_FALSE(fnSectionReplace(path("NONE.DAT"), "0001", {"k"}, {"v"}, m_boxes));
+    EXPECT_FALSE(sectionReplace(path(), "0003", {"k"}, {"v"}, m_boxes));
+    EXPECT_FALSE(sectionReplace(path("NONE.DAT"), "0001", {"k"}, {"v"}, m_boxes));
     EXPECT_EQ(get(), kStats);
     EXPECT_TRUE(tempFiles().empty());
     EXPECT_FALSE(fs::exists(path("NONE.DAT")));
@@ -219,11 +219,11 @@ TEST_F(SectionFileTest, OverwriteWritesLinesOfTheSameLengthInPlace)
 {
     const std::string scores = "[0001]\r\n01-01=aaaa x\r\n01-02=bbbb x\r\n[0002]\r\n01-01=cccc x\r\n";
     put(scores);
-    ASSERT_TRUE(fnSectionOverwrite(path(), "0001", {"01-01", "01-02"}, {"AAAA x", "BBBB x"}, m_boxes));
+    ASSERT_TRUE(sectionOverwrite(path(), "0001", {"01-01", "01-02"}, {"AAAA x", "BBBB x"}, m_boxes));
     EXPECT_EQ(get(), "[0001]\r\n01-01=AAAA x\r\n01-02=BBBB x\r\n[0002]\r\n01-01=cccc x\r\n");
 
-    ASSERT_TRUE(fnSectionOverwrite(path(), "0002", {"01-01"}, {"CCCC x"}, m_boxes));
-    ASSERT_TRUE(fnSectionOverwrite(path(), "0003", {"01-01"}, {"DDDD x"}, m_boxes));
+    ASSERT_TRUE(sectionOverwrite(path(), "0002", {"01-01"}, {"CCCC x"}, m_boxes));
+    ASSERT_TRUE(sectionOverwrite(path(), "0003", {"01-01"}, {"DDDD x"}, m_boxes));
     EXPECT_EQ(get(), "[0001]\r\n01-01=AAAA x\r\n01-02=BBBB x\r\n[0002]\r\n01-01=CCCC x\r\n\r\n[0003]\r\n01-01=DDDD x\r\n");
 }
 
@@ -242,12 +242,12 @@ TEST_F(SectionFileTest, OverwriteOfLinesOfOtherLengthsRewritesTheSection)
     };
     for (const auto& c : cases) {
         put(c.before);
-        ASSERT_TRUE(fnSectionOverwrite(path(), "0001", {"01-01", "01-02"}, {"AAAA", "BBBB"}, m_boxes)) << c.name;
+        ASSERT_TRUE(sectionOverwrite(path(), "0001", {"01-01", "01-02"}, {"AAAA", "BBBB"}, m_boxes)) << c.name;
         EXPECT_EQ(get(), c.after) << c.name;
     }
     // The last line of the file may grow by its missing line end.
     put("[0001]\r\n01-01=aaaa");
-    ASSERT_TRUE(fnSectionOverwrite(path(), "0001", {"01-01"}, {"AAAA"}, m_boxes));
+    ASSERT_TRUE(sectionOverwrite(path(), "0001", {"01-01"}, {"AAAA"}, m_boxes));
     EXPECT_EQ(get(), "[0001]\r\n01-01=AAAA\r\n");
 }
 
@@ -269,14 +269,14 @@ TEST_F(SectionFileTest, ReplaceFieldShiftsTheRestOfTheLine)
     };
     for (const auto& c : cases) {
         put(file);
-        EXPECT_TRUE(fnFileReplaceField(path(), c.column, c.oldText, c.newText, m_boxes, m_pointer)) << c.oldText;
+        EXPECT_TRUE(replaceFileField(path(), c.column, c.oldText, c.newText, m_boxes, m_pointer)) << c.oldText;
         EXPECT_EQ(get(), c.after) << c.column << " " << c.oldText;
     }
     EXPECT_EQ(m_pointer.depth(), 0);
     EXPECT_EQ(m_pointer.busyCount(), 5);
     EXPECT_TRUE(tempFiles().empty());
 
-    EXPECT_FALSE(fnFileReplaceField(path("NONE.DAT"), 1, "a", "b", m_boxes, m_pointer));
+    EXPECT_FALSE(replaceFileField(path("NONE.DAT"), 1, "a", "b", m_boxes, m_pointer));
     EXPECT_FALSE(fs::exists(path("NONE.DAT")));
     EXPECT_TRUE(m_boxes.shown().empty());
 }
@@ -298,17 +298,17 @@ std::vector<Rewrite> rewrites()
     return {
         {"section replace",
          [](const std::string& p, MessageBoxes& b, PointerShapes&, const FileOps* ops) {
-             return fnSectionReplace(p, "0001", {"Carl"}, {"1"}, b, ops);
+             return sectionReplace(p, "0001", {"Carl"}, {"1"}, b, ops);
          },
          replaced},
         {"replace field",
          [](const std::string& p, MessageBoxes& b, PointerShapes& ptr, const FileOps* ops) {
-             return fnFileReplaceField(p, 1, "Bob", "Robert", b, ptr, ops);
+             return replaceFileField(p, 1, "Bob", "Robert", b, ptr, ops);
          },
          renamed},
         {"section append",
          [](const std::string& p, MessageBoxes& b, PointerShapes&, const FileOps* ops) {
-             return fnSectionAppend(p, "0003", {"Anna"}, {"1"}, b, ops);
+             return sectionAppend(p, "0003", {"Anna"}, {"1"}, b, ops);
          },
          kStats + "\r\n[0003]\r\nAnna=1\r\n"},
         {"save lines",
@@ -363,8 +363,8 @@ TEST_F(SectionFileTest, TempFileCreationFailureIsReported)
 
 TEST_F(SectionFileTest, TempFileNamesAreNewEmptyFilesWithThePrefix)
 {
-    const std::optional<std::string> a = fnTempFileName(m_tmp.path().string(), "rpl");
-    const std::optional<std::string> b = fnTempFileName(m_tmp.path().string(), "rpl");
+    const std::optional<std::string> a = tempFileName(m_tmp.path().string(), "rpl");
+    const std::optional<std::string> b = tempFileName(m_tmp.path().string(), "rpl");
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b);
     for (const std::string& p : {*a, *b}) {
@@ -372,19 +372,19 @@ TEST_F(SectionFileTest, TempFileNamesAreNewEmptyFilesWithThePrefix)
         EXPECT_EQ(fs::path(p).filename().string().rfind("rpl", 0), 0u);
         EXPECT_EQ(fs::file_size(p), 0u);
     }
-    const std::optional<std::string> snapshot = fnTempFileName("", "~so");
+    const std::optional<std::string> snapshot = tempFileName("", "~so");
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(fs::path(*snapshot).parent_path(), fs::temp_directory_path());
     fs::remove(*snapshot);
-    EXPECT_FALSE(fnTempFileName((m_tmp.path() / "missing").string(), "rpl"));
+    EXPECT_FALSE(tempFileName((m_tmp.path() / "missing").string(), "rpl"));
 }
 
 TEST_F(SectionFileTest, CreateEmptyNeverTouchesAnExistingFile)
 {
-    EXPECT_TRUE(fnFileCreateEmpty(path("STAT_GLO.DAT")));
+    EXPECT_TRUE(createEmptyFile(path("STAT_GLO.DAT")));
     EXPECT_EQ(fs::file_size(path("STAT_GLO.DAT")), 0u);
     put("[Anna]\r\n", "STAT_GLO.DAT");
-    EXPECT_FALSE(fnFileCreateEmpty(path("STAT_GLO.DAT")));
+    EXPECT_FALSE(createEmptyFile(path("STAT_GLO.DAT")));
     EXPECT_EQ(get("STAT_GLO.DAT"), "[Anna]\r\n");
 }
 

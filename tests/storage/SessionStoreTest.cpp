@@ -42,12 +42,12 @@ TEST(SessionStore, SetNormalisesTheValueAndGetStripsTrailingBlanks)
     };
     for (const auto& c : cases) {
         SessionStore store;
-        store.fnStoreSet(1, 30, std::string(30, '#')); // neighbours must survive
-        store.fnStoreSet(c.field, c.value);
+        store.setText(1, 30, std::string(30, '#')); // neighbours must survive
+        store.setText(c.field, c.value);
         const int after = c.field.position + c.field.length;
-        EXPECT_EQ(store.fnStoreGet(c.field.position - 1, c.field.length + 2), "#" + c.cells + "#") << c.value;
-        EXPECT_EQ(store.fnStoreGet(c.field), c.read) << c.value;
-        EXPECT_EQ(store.fnStoreGet(after, 30 - after + 1), std::string(30 - after + 1, '#'));
+        EXPECT_EQ(store.text(c.field.position - 1, c.field.length + 2), "#" + c.cells + "#") << c.value;
+        EXPECT_EQ(store.text(c.field), c.read) << c.value;
+        EXPECT_EQ(store.text(after, 30 - after + 1), std::string(30 - after + 1, '#'));
     }
 }
 
@@ -57,16 +57,16 @@ TEST(SessionStore, ALongGameNameKeepsItsFirstFiftyCharacters)
     std::string name;
     for (int i = 0; i < 60; ++i)
         name += char('A' + i % 26);
-    store.fnStoreSet(Fld::Game_name, name);
-    EXPECT_EQ(store.fnStoreGet(Fld::Game_name), name.substr(0, 50));
-    EXPECT_EQ(store.fnStoreGet(Fld::Automatic_FaceUp), "");
+    store.setText(Fld::Game_name, name);
+    EXPECT_EQ(store.text(Fld::Game_name), name.substr(0, 50));
+    EXPECT_EQ(store.text(Fld::Automatic_FaceUp), "");
 }
 
 TEST(SessionStore, StartsBlankWithTheConfigurationFileAndProgramDirectory)
 {
     const SessionStore blank;
     for (const NamedField& f : Fld::all)
-        EXPECT_EQ(blank.fnStoreGet(f.field), "") << f.name;
+        EXPECT_EQ(blank.text(f.field), "") << f.name;
 
     const struct {
         const char* given;
@@ -78,9 +78,9 @@ TEST(SessionStore, StartsBlankWithTheConfigurationFileAndProgramDirectory)
     };
     for (const auto& c : cases) {
         const SessionStore store(c.given);
-        EXPECT_EQ(store.fnStoreGet(Fld::CfgFile), "DATA\\CFG.DAT");
-        EXPECT_EQ(store.fnStoreGet(Fld::ProgramDir), c.stored) << c.given;
-        EXPECT_EQ(store.fnStoreGet(Fld::SnapshotFile), "");
+        EXPECT_EQ(store.text(Fld::CfgFile), "DATA\\CFG.DAT");
+        EXPECT_EQ(store.text(Fld::ProgramDir), c.stored) << c.given;
+        EXPECT_EQ(store.text(Fld::SnapshotFile), "");
     }
 }
 
@@ -94,11 +94,11 @@ TEST(SessionStore, TellsWhetherTheProgramDirectoryFits)
 TEST(SessionStore, ResetsBothSessionCountersTogether)
 {
     SessionStore store;
-    store.fnStoreSet(Fld::SessionWon, "0012");
-    store.fnStoreSet(Fld::SessionLost, "0003");
+    store.setText(Fld::SessionWon, "0012");
+    store.setText(Fld::SessionLost, "0003");
     store.resetSessionCounters();
-    EXPECT_EQ(store.fnStoreGet(Fld::SessionWon), "0000");
-    EXPECT_EQ(store.fnStoreGet(Fld::SessionLost), "0000");
+    EXPECT_EQ(store.text(Fld::SessionWon), "0000");
+    EXPECT_EQ(store.text(Fld::SessionLost), "0000");
 }
 
 TEST(SessionStoreDeathTest, RefusesFieldsOutsideTheBlock)
@@ -110,13 +110,13 @@ TEST(SessionStoreDeathTest, RefusesFieldsOutsideTheBlock)
     for (const auto& c : cases) {
         SessionStore store;
         // Asserted in a checking build; refused without writing in any build.
-        EXPECT_DEBUG_DEATH(store.fnStoreSet(c.position, c.length, "XXXXXXXX"), "") << c.position;
-        EXPECT_DEBUG_DEATH(EXPECT_EQ(store.fnStoreGet(c.position, c.length), ""), "") << c.position;
-        EXPECT_EQ(store.fnStoreGet(1, SessionStore::Size), "") << c.position;
+        EXPECT_DEBUG_DEATH(store.setText(c.position, c.length, "XXXXXXXX"), "") << c.position;
+        EXPECT_DEBUG_DEATH(EXPECT_EQ(store.text(c.position, c.length), ""), "") << c.position;
+        EXPECT_EQ(store.text(1, SessionStore::Size), "") << c.position;
     }
     SessionStore store;
-    store.fnStoreSet(SessionStore::Size, 1, "Z");
-    EXPECT_EQ(store.fnStoreGet(1, SessionStore::Size), std::string(SessionStore::Size - 1, ' ') + "Z");
+    store.setText(SessionStore::Size, 1, "Z");
+    EXPECT_EQ(store.text(1, SessionStore::Size), std::string(SessionStore::Size - 1, ' ') + "Z");
 }
 
 } // namespace

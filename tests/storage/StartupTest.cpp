@@ -19,7 +19,7 @@ protected:
     {
         return readPreferences(m_cfg, m_store, {m_boxes, m_app, colourBits});
     }
-    std::string field(Field f) const { return m_store.fnStoreGet(f); }
+    std::string field(Field f) const { return m_store.text(f); }
 
     test::TempDir m_tmp{"startup"};
     ProgramFiles m_files{m_tmp.path().string(), m_tmp.file("DATA")};
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(StartupTest, AFirstRunGetsEveryDefaultAndThreePlayers)
 {
-    m_store.fnStoreSet(Fld::SessionWon, "0007");
+    m_store.setText(Fld::SessionWon, "0007");
     const WindowPreferences window = start();
     EXPECT_FALSE(window.toolbarLarge);
     EXPECT_TRUE(window.toolbarFlat);
@@ -139,12 +139,12 @@ TEST_F(StartupTest, ValuesThatDependOnOthers)
 TEST_F(StartupTest, TheDefaultsAreAFirstRunsValuesWithoutAPlayerOrAFile)
 {
     SessionStore defaults(m_tmp.path().string());
-    defaults.fnStoreSet(Fld::SessionLost, "0003");
+    defaults.setText(Fld::SessionLost, "0003");
     preferenceDefaults(defaults);
     start();
     for (const NamedField& f : Fld::all) {
         const std::string expected = f.field == Fld::UserDefault ? "" : field(f.field);
-        EXPECT_EQ(defaults.fnStoreGet(f.field), expected) << f.name;
+        EXPECT_EQ(defaults.text(f.field), expected) << f.name;
     }
     fs::remove_all(m_tmp.file("DATA"));
     preferenceDefaults(defaults);
@@ -170,8 +170,8 @@ TEST_F(StartupTest, AnUnknownSavedGameIsForgotten)
     };
     for (const Case c : {Case{"0002", "0002", "Kept"}, Case{"0099", "-001", ""}, Case{"8000", "-001", ""},
                          Case{"-001", "-001", "Kept"}}) {
-        m_store.fnStoreSet(Fld::GameId, c.gameId);
-        m_store.fnStoreSet(Fld::Game_name, "Kept");
+        m_store.setText(Fld::GameId, c.gameId);
+        m_store.setText(Fld::Game_name, "Kept");
         checkSavedGame(catalogue, m_store);
         EXPECT_EQ(field(Fld::GameId), c.gameIdAfter) << c.gameId;
         EXPECT_EQ(field(Fld::Game_name), c.nameAfter) << c.gameId;

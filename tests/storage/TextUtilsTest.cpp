@@ -12,10 +12,10 @@ namespace {
 
 TEST(TextUtils, TrimsPadsAndCutsBlanksOnly)
 {
-    EXPECT_EQ(fnTrimRight("  a b \t  "), "  a b \t");
-    EXPECT_EQ(fnTrimLeft("  \ta b  "), "\ta b  ");
-    EXPECT_EQ(fnTrimRight("    "), "");
-    EXPECT_EQ(fnTrimLeft(""), "");
+    EXPECT_EQ(trimRight("  a b \t  "), "  a b \t");
+    EXPECT_EQ(trimLeft("  \ta b  "), "\ta b  ");
+    EXPECT_EQ(trimRight("    "), "");
+    EXPECT_EQ(trimLeft(""), "");
 
     const struct {
         const char* text;
@@ -27,11 +27,11 @@ TEST(TextUtils, TrimsPadsAndCutsBlanksOnly)
         {"abc", -2, "", ""},        {"", 2, "  ", ""},            {"abc", 3, "abc", "abc"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fnPadRight(c.text, c.width), c.padded) << c.text << ' ' << c.width;
-        EXPECT_EQ(fnRight(c.text, c.width), c.right) << c.text << ' ' << c.width;
+        EXPECT_EQ(padRight(c.text, c.width), c.padded) << c.text << ' ' << c.width;
+        EXPECT_EQ(rightPart(c.text, c.width), c.right) << c.text << ' ' << c.width;
     }
-    EXPECT_EQ(fnRepeat('0', 3), "000");
-    EXPECT_EQ(fnRepeat('0', -1), "");
+    EXPECT_EQ(repeated('0', 3), "000");
+    EXPECT_EQ(repeated('0', -1), "");
 }
 
 TEST(TextUtils, SplicesAtOneBasedColumns)
@@ -53,7 +53,7 @@ TEST(TextUtils, SplicesAtOneBasedColumns)
         {"abcdef", 2, 3, "", "aef"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fnSplice(c.text, c.position, c.n, c.insert), c.expected)
+        EXPECT_EQ(splicedText(c.text, c.position, c.n, c.insert), c.expected)
             << c.text << ' ' << c.position << ' ' << c.n << ' ' << c.insert;
 }
 
@@ -95,7 +95,7 @@ TEST(TextUtils, FormatsNumbersIntoFixedWidths)
         {-inf, 4, 0, ".", "****"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fnFormatNumber(c.number, c.width, c.decimals, c.separator), c.expected)
+        EXPECT_EQ(formatNumber(c.number, c.width, c.decimals, c.separator), c.expected)
             << c.number << " width " << c.width << " decimals " << c.decimals;
 }
 
@@ -120,15 +120,15 @@ TEST(TextUtils, FormatsSecondsAsHoursMinutesSeconds)
         {LONG_MAX, 1, ":", "2562047788015215:30:07"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fnSecondsToText(c.seconds, c.hourDigits, c.separator), c.expected) << c.seconds;
+        EXPECT_EQ(secondsToText(c.seconds, c.hourDigits, c.separator), c.expected) << c.seconds;
 }
 
 TEST(TextUtils, RecognisesDigitTexts)
 {
-    EXPECT_TRUE(fnAllDigits(""));
-    EXPECT_TRUE(fnAllDigits("0123456789"));
+    EXPECT_TRUE(allDigits(""));
+    EXPECT_TRUE(allDigits("0123456789"));
     for (const char* text : {" 1", "1 ", "-1", "1.0", "a", "/", ":"})
-        EXPECT_FALSE(fnAllDigits(text)) << text;
+        EXPECT_FALSE(allDigits(text)) << text;
 }
 
 TEST(TextUtils, ReadsAndWritesWholeNumbers)
@@ -170,11 +170,11 @@ TEST(TextUtils, ExtractsEveryRunOfASection)
     const std::vector<std::string> lines = {
         "intro", "[Sect1]", "a", "", "b", "[Sect2]", "x", "[Sect1] again", "c", "[Sect10]", "y",
     };
-    EXPECT_EQ(fnExtractSection(lines, "[Sect1]"), (std::vector<std::string>{"a", "", "b", "c"}));
-    EXPECT_EQ(fnExtractSection(lines, "[Sect1"), (std::vector<std::string>{"a", "", "b", "c", "y"}));
-    EXPECT_EQ(fnExtractSection(lines, "[Sect2]"), (std::vector<std::string>{"x"}));
-    EXPECT_TRUE(fnExtractSection(lines, "[SectS]").empty());
-    EXPECT_TRUE(fnExtractSection({}, "[Sect1]").empty());
+    EXPECT_EQ(extractSection(lines, "[Sect1]"), (std::vector<std::string>{"a", "", "b", "c"}));
+    EXPECT_EQ(extractSection(lines, "[Sect1"), (std::vector<std::string>{"a", "", "b", "c", "y"}));
+    EXPECT_EQ(extractSection(lines, "[Sect2]"), (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(extractSection(lines, "[SectS]").empty());
+    EXPECT_TRUE(extractSection({}, "[Sect1]").empty());
 }
 
 TEST(TextUtils, ShiftsCatalogueCharacters)
@@ -197,7 +197,7 @@ TEST(TextUtils, ReplacesTheProgramTags)
         {"no tag", "no tag"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fnPlaceholders(c.text), c.expected) << c.text;
+        EXPECT_EQ(placeholders(c.text), c.expected) << c.text;
 }
 
 // Random byte lines (brackets and blanks made common) must never upset the readers.
@@ -215,7 +215,7 @@ TEST(TextUtilsRobustness, RandomLinesThroughSectionExtractionAndShift)
         const std::string header =
             lines.empty() || random() % 4 == 0 ? "[S" : lines[random() % lines.size()].substr(0, 3);
 
-        const std::vector<std::string> extracted = fnExtractSection(lines, header);
+        const std::vector<std::string> extracted = extractSection(lines, header);
         std::size_t next = 0; // the extracted lines must be a subsequence of the input
         for (const std::string& e : extracted) {
             ASSERT_FALSE(e.starts_with('[') || e.starts_with(header)) << "round " << round;

@@ -31,14 +31,14 @@ struct TestGame {
 
 inline std::string gameListLine(const TestGame& g)
 {
-    return storedShifted(fnFormatNumber(g.category, 3, 0) + " " + fnFormatNumber(g.gameId, 3, 0)
+    return storedShifted(formatNumber(g.category, 3, 0) + " " + formatNumber(g.gameId, 3, 0)
                          + (g.skipped ? "9" : " ") + (g.largeScreen ? "1" : " ") + (g.isNew ? "1" : " ")
-                         + fnPadRight(g.name, 50));
+                         + padRight(g.name, 50));
 }
 
 inline std::string valueField(int value)
 {
-    return storedShifted(fnFormatNumber(value, 10, 0)) + " ";
+    return storedShifted(formatNumber(value, 10, 0)) + " ";
 }
 
 // Line 1 "[Sect1]", one line per game, "[Sect2]", then parameters 1..367 (index n on line
@@ -54,7 +54,7 @@ inline std::vector<std::string> catalogueLines(const std::vector<TestGame>& game
     }
     lines.push_back("[Sect2]");
     for (int index = 1; index <= 367; ++index) {
-        std::string line = fnFormatNumber(index, 4, 0) + std::string(12, ' ');
+        std::string line = formatNumber(index, 4, 0) + std::string(12, ' ');
         for (int c = 0; c < columns; ++c)
             line += valueField(value(index, c));
         lines.push_back(line);
@@ -81,7 +81,7 @@ inline std::string customGamesFile(const std::vector<TestCustomGame>& games)
 {
     std::vector<std::string> lines{"[R-0301]"};
     for (const TestCustomGame& g : games) {
-        lines.push_back(fnFormatNumber(g.code, 4, 0) + fnPadRight(g.name, 50) + fnFormatNumber(g.baseGameId, 4, 0));
+        lines.push_back(formatNumber(g.code, 4, 0) + padRight(g.name, 50) + formatNumber(g.baseGameId, 4, 0));
         lines.push_back(g.overrides);
         lines.insert(lines.end(), 28, "");
     }

@@ -19,8 +19,8 @@ struct PlayedSession {
     {
         preferenceDefaults(store);
         for (const auto& [field, value] : prefs)
-            store.fnStoreSet(field, value);
-        store.fnStoreSet(Fld::GameNumber, normalGameNumber(number));
+            store.setText(field, value);
+        store.setText(Fld::GameNumber, normalGameNumber(number));
         session.setAutoplay(autoplay);
         EXPECT_TRUE(session.startGame(gameId, shippedCatalogue().gameName(gameId), "", KeepNumber, false));
     }

@@ -110,9 +110,9 @@ struct TablePictures {
         const std::string back = std::string("Images/") + assets::cardBackName(letter, 6) + ".bmp";
         dir.write(back, "BM");
         graphics.addImageFile(dir.file(back), {size.width, size.height}, BackColour);
-        store.fnStoreSet(Fld::Card_Size, std::string(1, letter));
-        store.fnStoreSet(Fld::Card, assets::threeDigits(set));
-        store.fnStoreSet(Fld::Back_Card, "006");
+        store.setText(Fld::Card_Size, std::string(1, letter));
+        store.setText(Fld::Card, assets::threeDigits(set));
+        store.setText(Fld::Back_Card, "006");
         loaded = loadCardPictures(context, pictures);
     }
 

@@ -102,11 +102,11 @@ private:
             return out;
         };
         std::string key;
-        for (const std::string& pile : keys(piles.fila.begin(), tableausInUse(game.rules)))
+        for (const std::string& pile : keys(piles.tableau.begin(), tableausInUse(game.rules)))
             key += pile;
-        for (const std::string& pile : keys(piles.appogg.begin(), reservesInUse(game.rules)))
+        for (const std::string& pile : keys(piles.reserves.begin(), reservesInUse(game.rules)))
             key += pile;
-        for (const std::string& pile : keys(piles.dest.begin(), foundationsInUse(game.rules)))
+        for (const std::string& pile : keys(piles.foundations.begin(), foundationsInUse(game.rules)))
             key += pile;
         for (const std::string& pile : piles.stock)
             key += pileKey(game, pile);
@@ -122,12 +122,12 @@ private:
     {
         const PileGroups& piles = game.cards.piles;
         int value = 0;
-        for (const std::string& pile : piles.dest)
+        for (const std::string& pile : piles.foundations)
             value += 20 * cardCount(pile);
         value += 3 * emptyReserves(game) + 6 * emptyTableaus(game);
         for (int i = 0; i < tableausInUse(game.rules); ++i) {
-            const int size = cardCount(piles.fila[std::size_t(i)]);
-            for (int p = size - 1; p > 0 && sequenceAllows(game, filaPile(i), p - 1); --p)
+            const int size = cardCount(piles.tableau[std::size_t(i)]);
+            for (int p = size - 1; p > 0 && sequenceAllows(game, tableauPile(i), p - 1); --p)
                 ++value;
         }
         return value;

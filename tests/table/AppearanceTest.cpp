@@ -40,15 +40,15 @@ protected:
         addImage("DB006", {71, 96}, kBack);
         addImage("DM006", {59, 80}, kBack);
         addImage("Y001", {40, 30}, kDemo);
-        m_store.fnStoreSet(Fld::Card_Size, "B");
-        m_store.fnStoreSet(Fld::Card, "001");
-        m_store.fnStoreSet(Fld::Back_Card, "006");
-        m_store.fnStoreSet(Fld::Background_def, "N");
-        m_store.fnStoreSet(Fld::Customized_Background, "N");
-        m_store.fnStoreSet(Fld::Background_bmp, "0");
-        m_store.fnStoreSet(Fld::Background_Fixed_Col, "0");
-        m_store.fnStoreSet(Fld::Background_Col, "32768");
-        m_store.fnStoreSet(Fld::Fade_Background, "N");
+        m_store.setText(Fld::Card_Size, "B");
+        m_store.setText(Fld::Card, "001");
+        m_store.setText(Fld::Back_Card, "006");
+        m_store.setText(Fld::Background_def, "N");
+        m_store.setText(Fld::Customized_Background, "N");
+        m_store.setText(Fld::Background_bmp, "0");
+        m_store.setText(Fld::Background_Fixed_Col, "0");
+        m_store.setText(Fld::Background_Col, "32768");
+        m_store.setText(Fld::Fade_Background, "N");
     }
 
     // A picture file of the IMAGES folder, on disk (the lookups need it) and in the graphics.
@@ -97,7 +97,7 @@ TEST_F(AppearanceTest, FacesAreCutFromTheirSuitSheetCells)
     const Case cases[] = {{1, 0, 0, 0},  {5, 0, 4, 0},  {6, 0, 0, 1},   {10, 0, 4, 1},  {11, 0, 0, 2},
                           {13, 0, 2, 2}, {14, 1, 0, 0}, {39, 2, 2, 2},  {40, 3, 0, 0},  {52, 3, 2, 2},
                           {53, 0, 0, 0}, {104, 3, 2, 2}};
-    m_store.fnStoreSet(Fld::Card, "004");
+    m_store.setText(Fld::Card, "004");
     ASSERT_TRUE(loadCardPictures(m_context, m_cards));
     for (const Case& c : cases) {
         const Bitmap* face = m_cards.face(c.card);
@@ -118,8 +118,8 @@ TEST_F(AppearanceTest, FacesAreCutFromTheirSuitSheetCells)
 TEST_F(AppearanceTest, EverySizeLoadsItsOwnMarksShadowsBordersAndBack)
 {
     for (const char* letter : {"B", "M"}) {
-        m_store.fnStoreSet(Fld::Card_Size, letter);
-        m_store.fnStoreSet(Fld::Card, "003");
+        m_store.setText(Fld::Card_Size, letter);
+        m_store.setText(Fld::Card, "003");
         CardPictures pictures;
         ASSERT_TRUE(loadCardPictures(m_context, pictures)) << letter;
         const CardSize size = cardSizeFor(letter[0], {});
@@ -146,20 +146,20 @@ TEST_F(AppearanceTest, ACardSetMissingAtTheSizeFallsBackToOneThatExists)
         int expectedSet;
     };
     for (const Case c : {Case{"B", "009", 1}, Case{"M", "001", 3}, Case{"L", "xyz", 3}, Case{"B", "", 1}}) {
-        m_store.fnStoreSet(Fld::Card_Size, c.size);
-        m_store.fnStoreSet(Fld::Card, c.set);
+        m_store.setText(Fld::Card_Size, c.size);
+        m_store.setText(Fld::Card, c.set);
         CardPictures pictures;
         loadCardPictures(m_context, pictures, true);
         ASSERT_NE(pictures.face(1), nullptr) << c.size << c.set;
         EXPECT_EQ(red(pictures.face(1)->pixel(5, 5)), c.expectedSet);
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Card), assets::threeDigits(c.expectedSet));
+        EXPECT_EQ(m_store.text(Fld::Card), assets::threeDigits(c.expectedSet));
     }
 }
 
 TEST_F(AppearanceTest, AMissingBackIsReportedAndThePreviousBackKept)
 {
     ASSERT_TRUE(loadCardPictures(m_context, m_cards));
-    m_store.fnStoreSet(Fld::Back_Card, "027");
+    m_store.setText(Fld::Back_Card, "027");
     EXPECT_FALSE(loadCardBack(m_context, m_cards));
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_NE(m_messages.shown()[0].text.find("Cannot find images file:"), std::string::npos);
@@ -169,7 +169,7 @@ TEST_F(AppearanceTest, AMissingBackIsReportedAndThePreviousBackKept)
 
     // Never loaded: a plain back of the card size, so face-down cards still show.
     CardPictures fresh;
-    m_store.fnStoreSet(Fld::Card_Size, "L");
+    m_store.setText(Fld::Card_Size, "L");
     EXPECT_FALSE(loadCardPictures(m_context, fresh));
     ASSERT_NE(fresh.back(), nullptr);
     EXPECT_EQ(fresh.back()->width(), 25);
@@ -211,9 +211,9 @@ TEST_F(AppearanceTest, TheBackgroundFollowsThePreferences)
         {"a system colour", false, "N", "0", "-2147483633", rgb(0, 128, 0), rgb(0, 128, 0)},
     };
     for (const Case& c : cases) {
-        m_store.fnStoreSet(Fld::Background_def, c.def);
-        m_store.fnStoreSet(Fld::Background_bmp, c.bmp);
-        m_store.fnStoreSet(Fld::Background_Fixed_Col, c.fixed);
+        m_store.setText(Fld::Background_def, c.def);
+        m_store.setText(Fld::Background_bmp, c.bmp);
+        m_store.setText(Fld::Background_Fixed_Col, c.fixed);
         m_buffer.fillRect({0, 0, 300, 200}, rgb(1, 2, 3));
         paintBackground(m_context, m_buffer, {.demoPlaying = c.demo});
         EXPECT_EQ(m_buffer.pixel(0, 0), c.topLeft) << c.what;
@@ -222,19 +222,19 @@ TEST_F(AppearanceTest, TheBackgroundFollowsThePreferences)
     EXPECT_TRUE(m_messages.shown().empty());
 
     // The stored default colour is the system's button face.
-    m_store.fnStoreSet(Fld::Background_Col, "-2147483633");
+    m_store.setText(Fld::Background_Col, "-2147483633");
     paintBackground(m_context, m_buffer, {});
     EXPECT_EQ(m_buffer.pixel(10, 10), rgb(192, 192, 192));
 
     m_graphics.setDisplayColourBits(8);
-    m_store.fnStoreSet(Fld::Background_def, "Y");
+    m_store.setText(Fld::Background_def, "Y");
     paintBackground(m_context, m_buffer, {});
     EXPECT_EQ(m_buffer.pixel(10, 10), rgb(0, 128, 0));
 }
 
 TEST_F(AppearanceTest, AMissingPictureIsReportedAndTheDefaultShown)
 {
-    m_store.fnStoreSet(Fld::Background_bmp, "300");
+    m_store.setText(Fld::Background_bmp, "300");
     paintBackground(m_context, m_buffer, {});
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_NE(m_messages.shown()[0].text.find("B300.bmp"), std::string::npos);
@@ -246,11 +246,11 @@ TEST_F(AppearanceTest, TheOwnBackgroundIsTiledWhileItsFileIsThere)
     m_tmp.write("own/felt.bmp", "BM");
     m_graphics.addImageFile(m_tmp.file("own/felt.bmp"), {7, 7}, kOwn);
     m_config.writeText("Preference", "Customized_Background", m_tmp.file("own/felt.bmp"));
-    m_store.fnStoreSet(Fld::Customized_Background, "Y");
+    m_store.setText(Fld::Customized_Background, "Y");
     paintBackground(m_context, m_buffer, {});
     EXPECT_EQ(m_buffer.pixel(299, 199), kOwn);
     EXPECT_TRUE(m_messages.shown().empty());
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Customized_Background), "Y");
+    EXPECT_EQ(m_store.text(Fld::Customized_Background), "Y");
 }
 
 TEST_F(AppearanceTest, AnOwnBackgroundThatIsGoneOrNoPictureFallsBackOnceAndForGood)
@@ -262,14 +262,14 @@ TEST_F(AppearanceTest, AnOwnBackgroundThatIsGoneOrNoPictureFallsBackOnceAndForGo
             m_tmp.write("own/notes.txt", "not a picture");
         m_config.writeText("Preference", "Customized_Background", path);
         m_config.writeText("Preference", "Background_Def", "N");
-        m_store.fnStoreSet(Fld::Customized_Background, "Y");
-        m_store.fnStoreSet(Fld::Background_def, "N");
+        m_store.setText(Fld::Customized_Background, "Y");
+        m_store.setText(Fld::Background_def, "N");
 
         paintBackground(m_context, m_buffer, {});
         ASSERT_EQ(m_messages.texts(), std::vector<std::string>{"Customized background image not found: " + path});
         EXPECT_EQ(m_buffer.pixel(5, 5), rgb(0, 96, 0));
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Customized_Background), "N");
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Background_def), "Y");
+        EXPECT_EQ(m_store.text(Fld::Customized_Background), "N");
+        EXPECT_EQ(m_store.text(Fld::Background_def), "Y");
         EXPECT_EQ(cfg("Customized_Background"), "");
         EXPECT_EQ(cfg("Background_Def"), "Y");
 
@@ -281,8 +281,8 @@ TEST_F(AppearanceTest, AnOwnBackgroundThatIsGoneOrNoPictureFallsBackOnceAndForGo
 
 TEST_F(AppearanceTest, AFadeRunsFromTheColourAtTheTopToBlackAtTheBottomOfTheTable)
 {
-    m_store.fnStoreSet(Fld::Background_Col, std::to_string(toStoredColour(rgb(0, 0, 255))));
-    m_store.fnStoreSet(Fld::Fade_Background, "Y");
+    m_store.setText(Fld::Background_Col, std::to_string(toStoredColour(rgb(0, 0, 255))));
+    m_store.setText(Fld::Fade_Background, "Y");
     paintBackground(m_context, m_buffer, {.fadeHeight = 150});
     const Colour top = m_buffer.pixel(10, 0);
     EXPECT_EQ(red(top), 0);
@@ -300,7 +300,7 @@ TEST_F(AppearanceTest, AFadeRunsFromTheColourAtTheTopToBlackAtTheBottomOfTheTabl
 
 TEST_F(AppearanceTest, TheWindowGetsTheVisiblePartOfTheBackground)
 {
-    m_store.fnStoreSet(Fld::Background_bmp, "520");
+    m_store.setText(Fld::Background_bmp, "520");
     addImage("B520", {300, 100}, kPicture);
     MemoryBitmap window(300, 80);
     paintBackground(m_context, m_buffer, {.window = &window, .scrollOffset = 60});
@@ -320,10 +320,10 @@ protected:
         m_tmp.write("Images/bogus.bmp", "BM");
         for (int back = 1; back <= 4; ++back)
             addImage(assets::cardBackName('B', back), {71, 96}, rgb(back, back, back));
-        m_store.fnStoreSet(Fld::Random_Background, "Y");
-        m_store.fnStoreSet(Fld::Customized_Background, "Y");
-        m_store.fnStoreSet(Fld::Background_def, "Y");
-        m_store.fnStoreSet(Fld::Background_Fixed_Col, "255");
+        m_store.setText(Fld::Random_Background, "Y");
+        m_store.setText(Fld::Customized_Background, "Y");
+        m_store.setText(Fld::Background_def, "Y");
+        m_store.setText(Fld::Background_Fixed_Col, "255");
         ASSERT_TRUE(loadCardPictures(m_context, m_cards));
     }
 
@@ -331,7 +331,7 @@ protected:
     {
         m_random.queue(pick);
         randomAppearance(m_context, m_cards, m_buffer, {});
-        return m_store.fnStoreGet(Fld::Background_bmp) + "/" + m_store.fnStoreGet(Fld::Background_Col);
+        return m_store.text(Fld::Background_bmp) + "/" + m_store.text(Fld::Background_Col);
     }
 };
 
@@ -359,35 +359,35 @@ TEST_F(RandomAppearanceTest, BackgroundPicksAPictureForTheDisplayOrAColour)
     };
     for (const Case& c : cases) {
         m_graphics.setDisplayColourBits(c.colourBits);
-        m_store.fnStoreSet(Fld::Fade_Background, c.fade);
-        m_store.fnStoreSet(Fld::Background_Col, green);
+        m_store.setText(Fld::Fade_Background, c.fade);
+        m_store.setText(Fld::Background_Col, green);
         EXPECT_EQ(chooseBackground(c.pick), c.expected) << c.colourBits << c.fade << c.pick;
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Background_def), "N");
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Background_Fixed_Col), "0");
-        EXPECT_EQ(m_store.fnStoreGet(Fld::Customized_Background), "N");
+        EXPECT_EQ(m_store.text(Fld::Background_def), "N");
+        EXPECT_EQ(m_store.text(Fld::Background_Fixed_Col), "0");
+        EXPECT_EQ(m_store.text(Fld::Customized_Background), "N");
     }
 }
 
 TEST_F(RandomAppearanceTest, ThePaintedBufferShowsTheChoice)
 {
-    m_store.fnStoreSet(Fld::Fade_Background, "N");
+    m_store.setText(Fld::Fade_Background, "N");
     chooseBackground(0);
     EXPECT_EQ(m_buffer.pixel(250, 150), kPicture);
 }
 
 TEST_F(RandomAppearanceTest, CardSetAndBackChangeOnlyWithBigCards)
 {
-    m_store.fnStoreSet(Fld::Random_Background, "N");
-    m_store.fnStoreSet(Fld::Random_Card, "Y");
-    m_store.fnStoreSet(Fld::Random_Deck, "Y");
+    m_store.setText(Fld::Random_Background, "N");
+    m_store.setText(Fld::Random_Card, "Y");
+    m_store.setText(Fld::Random_Deck, "Y");
 
     m_random.queue(4); // set 5
     m_random.queue(2); // back 3 of the four "db*.bmp" files
     AppearanceChange change = randomAppearance(m_context, m_cards, m_buffer, {});
     EXPECT_TRUE(change.cardSetChanged);
     EXPECT_TRUE(change.backChanged);
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Card), "005");
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Back_Card), "003");
+    EXPECT_EQ(m_store.text(Fld::Card), "005");
+    EXPECT_EQ(m_store.text(Fld::Back_Card), "003");
     EXPECT_EQ(red(m_cards.face(1)->pixel(5, 5)), 5);
     EXPECT_EQ(m_cards.back()->pixel(0, 0), rgb(3, 3, 3));
 
@@ -397,16 +397,16 @@ TEST_F(RandomAppearanceTest, CardSetAndBackChangeOnlyWithBigCards)
     EXPECT_FALSE(change.cardSetChanged) << "the same set again is no change";
     EXPECT_FALSE(change.backChanged);
 
-    m_store.fnStoreSet(Fld::Card_Size, "M");
-    m_store.fnStoreSet(Fld::Card, "003");
-    m_store.fnStoreSet(Fld::Back_Card, "006");
+    m_store.setText(Fld::Card_Size, "M");
+    m_store.setText(Fld::Card, "003");
+    m_store.setText(Fld::Back_Card, "006");
     m_random.queue(0);
     m_random.queue(0);
     change = randomAppearance(m_context, m_cards, m_buffer, {});
     EXPECT_FALSE(change.cardSetChanged);
     EXPECT_FALSE(change.backChanged);
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Card), "003");
-    EXPECT_EQ(m_store.fnStoreGet(Fld::Back_Card), "006");
+    EXPECT_EQ(m_store.text(Fld::Card), "003");
+    EXPECT_EQ(m_store.text(Fld::Back_Card), "006");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ int marked(const std::vector<CounterMark>& marks, CounterMark mark)
 void dealToWaste(Game& game, int times)
 {
     for (int i = 0; i < times; ++i) {
-        const Move deal = stockMove(game, Mazzo);
+        const Move deal = stockMove(game, StockPile);
         ASSERT_TRUE(isLegal(game, deal));
         apply(game, deal);
     }
@@ -77,10 +77,10 @@ TEST(CardCounter, MarksEachCardInItsOwnSlot)
 {
     const Game game = test::dealtGame(Klondike, Number);
     const std::vector<CounterMark> marks = countCards(game, CounterWatch::Both, false);
-    const std::string& stock = game.pile(Mazzo);
+    const std::string& stock = game.pile(StockPile);
     for (int p = 0; p < cardCount(stock); ++p)
         EXPECT_EQ(marks[std::size_t(cardAt(stock, p))], CounterMark::Down) << cardAt(stock, p);
-    const std::string& seventh = game.pile(filaPile(6));
+    const std::string& seventh = game.pile(tableauPile(6));
     ASSERT_EQ(cardCount(seventh), 7);
     for (int p = 0; p < 6; ++p)
         EXPECT_EQ(marks[std::size_t(cardAt(seventh, p))], CounterMark::Down);
@@ -93,7 +93,7 @@ TEST(CardCounter, TheWasteShowsItsCardsByWhetherAStockFeedsIt)
 {
     Game game = test::dealtGame(Klondike, Number);
     dealToWaste(game, 3);
-    const std::string waste = game.pile(Mazzo_Vis);
+    const std::string waste = game.pile(WastePile);
     ASSERT_EQ(cardCount(waste), 3);
     const auto marksOfWaste = [&](bool inverted) {
         const std::vector<CounterMark> marks = countCards(game, CounterWatch::StockOnly, inverted);
@@ -117,7 +117,7 @@ TEST(CardCounter, TheWasteShowsItsCardsByWhetherAStockFeedsIt)
 // is as hidden as one in the tableau. The second waste is watched with the table, not the stock.
 TEST(CardCounter, TheTableSideGoesByTheFacesOfItsCards)
 {
-    const Game game = test::table({{appoggPile(0), {5, 6}, 1}, {Mazzo_Waste, {7, 8}, 1}, {filaPile(0), {9}, 0}});
+    const Game game = test::table({{reservePile(0), {5, 6}, 1}, {SecondWastePile, {7, 8}, 1}, {tableauPile(0), {9}, 0}});
     for (const CounterWatch watch : {CounterWatch::Both, CounterWatch::TableauOnly}) {
         const std::vector<CounterMark> marks = countCards(game, watch, false);
         EXPECT_EQ(marks[5], CounterMark::Down);
@@ -133,8 +133,8 @@ TEST(CardCounter, TheTableSideGoesByTheFacesOfItsCards)
 // beyond the deck's size, an empty slot or a damaged element marks nothing and harms nothing.
 TEST(CardCounter, SlotsFollowTheDeckAndThePilesInUse)
 {
-    Game game = test::table({{filaPile(0), {1}, 0}, {filaPile(8), {2}, 0}, {filaPile(1), {3}, 0}});
-    game.pile(filaPile(1)) += "0000600x1"; // an empty slot, a card of no slot, a damaged element
+    Game game = test::table({{tableauPile(0), {1}, 0}, {tableauPile(8), {2}, 0}, {tableauPile(1), {3}, 0}});
+    game.pile(tableauPile(1)) += "0000600x1"; // an empty slot, a card of no slot, a damaged element
     const std::vector<CounterMark> marks = countCards(game, CounterWatch::Both, false);
     EXPECT_EQ(marks[1], CounterMark::Up);
     EXPECT_EQ(marks[2], CounterMark::None); // the ninth pile, where the game uses eight

@@ -41,10 +41,10 @@ TEST(Layout, TableauRowOfSchemes001And014)
         SCOPED_TRACE(testing::Message() << "scheme " << c.scheme << ", " << c.piles << " piles");
         const RuleTable rules = rulesWith({{Rule::TableauScheme, c.scheme}, {Rule::TableauCount, c.piles},
                                            {Rule::TableauRow, 1}});
-        const PilePositions p = fnComputeLayout(rules, wideWindow());
+        const PilePositions p = computeLayout(rules, wideWindow());
         for (int i = 0; i < c.piles; ++i)
-            EXPECT_EQ(p.fila[std::size_t(i)].x, c.firstX + i * c.spacing) << "pile " << i + 1;
-        EXPECT_FALSE(p.isPlaced(filaPile(c.piles)));
+            EXPECT_EQ(p.tableau[std::size_t(i)].x, c.firstX + i * c.spacing) << "pile " << i + 1;
+        EXPECT_FALSE(p.isPlaced(tableauPile(c.piles)));
     }
 }
 
@@ -135,7 +135,7 @@ TEST(Layout, LeftMarginWidensWithTheShadowOfAPlacedStock)
     const RuleTable rules = rulesWith({{Rule::StockGroupPiles, 1}, {Rule::StockScheme, 13}, {Rule::StockRow, 1},
                                        {Rule::TableauScheme, 1}, {Rule::TableauCount, 7}, {Rule::TableauRow, 2}});
     EXPECT_EQ(computeLayoutBase(rules, wideWindow()).leftMargin, 19);
-    EXPECT_EQ(fnComputeLayout(rules, wideWindow()).stock[0].x, 19);
+    EXPECT_EQ(computeLayout(rules, wideWindow()).stock[0].x, 19);
     LayoutInputs plain = wideWindow();
     plain.shadow = false;
     EXPECT_EQ(computeLayoutBase(rules, plain).leftMargin, 10);
@@ -149,7 +149,7 @@ TEST(Layout, AWasteNoSchemePlacesTakesTheStockY)
 {
     const RuleTable rules = rulesWith({{Rule::StockGroupPiles, 2}, {Rule::StockScheme, 16}, {Rule::StockClickPlace, 1},
                                        {Rule::StockRow, 1}, {Rule::TableauScheme, 1}, {Rule::TableauCount, 7}});
-    const PilePositions p = fnComputeLayout(rules, wideWindow());
+    const PilePositions p = computeLayout(rules, wideWindow());
     EXPECT_EQ(p.stock[0], (Point{198 - 30 - 71, 5 + 10 + 15}));
     EXPECT_EQ(p.stock[1].y, p.stock[0].y);
 }
@@ -158,22 +158,22 @@ TEST(Layout, AReserveColumnInTheTableauRowMovesTheTableauRightOnce)
 {
     const RuleTable rules = rulesWith({{Rule::ReserveScheme, 5}, {Rule::ReserveCount, 4}, {Rule::ReserveRow, 2},
                                        {Rule::TableauScheme, 2}, {Rule::TableauCount, 7}, {Rule::TableauRow, 2}});
-    const PilePositions p = fnComputeLayout(rules, wideWindow());
+    const PilePositions p = computeLayout(rules, wideWindow());
     // Reserves 10, 91, 172, 253; the centred tableau would start at 228, inside the last one's reach.
-    EXPECT_EQ(p.appogg[3].x, 253);
+    EXPECT_EQ(p.reserves[3].x, 253);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(p.fila[std::size_t(i)].x, 253 + 71 + 86 + i * 81);
+        EXPECT_EQ(p.tableau[std::size_t(i)].x, 253 + 71 + 86 + i * 81);
 
     // Any other tableau scheme ignores the start x: the second pass gives the first pass again.
     RuleTable other = rules;
     other.set(Rule::TableauScheme, 1);
-    EXPECT_EQ(fnComputeLayout(other, wideWindow()).fila[0].x, 198);
+    EXPECT_EQ(computeLayout(other, wideWindow()).tableau[0].x, 198);
 }
 
 TEST(Layout, SpecialSchemesPlaceNothingButTheStockRowCompletion)
 {
     const RuleTable rules = rulesWith({{Rule::TableauScheme, 60}, {Rule::TableauCount, 7}, {Rule::StockGroupPiles, 1}});
-    const PilePositions p = fnComputeLayout(rules, wideWindow());
+    const PilePositions p = computeLayout(rules, wideWindow());
     EXPECT_EQ(p, PilePositions{});
 }
 
@@ -182,19 +182,19 @@ TEST(Layout, CountsBeyondTheGroupsAndMissingColumnsStayInBounds)
     // More foundations than tableau columns to stand over, and counts no group can hold.
     const RuleTable rules = rulesWith({{Rule::TableauScheme, 14}, {Rule::TableauCount, 40}, {Rule::FoundationScheme, 7},
                                        {Rule::FoundationCount, 30}, {Rule::ReserveScheme, 7}, {Rule::ReserveCount, 1}});
-    const PilePositions p = fnComputeLayout(rules, wideWindow());
-    EXPECT_TRUE(p.isPlaced(filaPile(27)));
-    EXPECT_TRUE(p.isPlaced(destPile(15)));
+    const PilePositions p = computeLayout(rules, wideWindow());
+    EXPECT_TRUE(p.isPlaced(tableauPile(27)));
+    EXPECT_TRUE(p.isPlaced(foundationPile(15)));
     const RuleTable few = rulesWith({{Rule::TableauScheme, 1}, {Rule::TableauCount, 4}, {Rule::FoundationScheme, 7},
                                      {Rule::FoundationCount, 8}});
-    const PilePositions q = fnComputeLayout(few, wideWindow());
-    EXPECT_FALSE(q.isPlaced(destPile(3)));
-    EXPECT_EQ(q.dest[7].x, q.fila[3].x);
+    const PilePositions q = computeLayout(few, wideWindow());
+    EXPECT_FALSE(q.isPlaced(foundationPile(3)));
+    EXPECT_EQ(q.foundations[7].x, q.tableau[3].x);
 
     const RuleTable single = rulesWith({{Rule::TableauScheme, 14}, {Rule::TableauCount, 1}, {Rule::TableauRow, 1}});
     LayoutInputs tiny = wideWindow();
     tiny.width = 60;
-    EXPECT_EQ(fnComputeLayout(single, tiny).fila[0].x, 3);
+    EXPECT_EQ(computeLayout(single, tiny).tableau[0].x, 3);
 }
 
 // ---- generic schemes ----------------------------------------------------------------------------
@@ -247,7 +247,7 @@ void checkSchemes(const std::vector<SchemeCase>& cases)
 {
     for (const SchemeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PilePositions p = fnComputeLayout(rulesFrom(c.rules), c.in);
+        const PilePositions p = computeLayout(rulesFrom(c.rules), c.in);
         for (const auto& [ref, point] : c.expected)
             EXPECT_EQ(p.at(ref), point) << pileName(ref);
     }
@@ -269,34 +269,34 @@ TEST(LayoutSchemes, Tableau)
     };
     checkSchemes({
         // m = 8: c = Trunc((1014 - 568 - 32) / 9) = 46 > 20, so 15; x1 = Trunc((1014 - 30 - 568 - 90 - 10) / 2) = 158, + 93
-        {"003", tableau(3, 7, 2), wide, spaced(filaPile, 7, 251, 86, 121)},
+        {"003", tableau(3, 7, 2), wide, spaced(tableauPile, 7, 251, 86, 121)},
         // m = 14: c = Trunc(-12 / 15) = 0, so 4; x1 = Trunc((-20 - 48 - 10) / 2) = -39, raised to LM 10, + 93
-        {"003 crowded", tableau(3, 13, 2), wide, spaced(filaPile, 13, 103, 75, 121)},
-        {"012", tableau(12, 7, 2), wide, spaced(filaPile, 7, 158 + 93 + 15, 86, 121)},
+        {"003 crowded", tableau(3, 13, 2), wide, spaced(tableauPile, 13, 103, 75, 121)},
+        {"012", tableau(12, 7, 2), wide, spaced(tableauPile, 7, 158 + 93 + 15, 86, 121)},
         // m = 9: c = Trunc(343 / 10) = 34, so 15; x1 = Trunc((984 - 639 - 105 - 10) / 2) = 115, + 2 * 93 + 15
-        {"011", tableau(11, 7, 2), wide, spaced(filaPile, 7, 316, 86, 121)},
+        {"011", tableau(11, 7, 2), wide, spaced(tableauPile, 7, 316, 86, 121)},
         // c = 2: x1 = Trunc((984 - 639 - 14 - 10) / 2) = 160, + 2 * 93
-        {"021", tableau(21, 7, 2), wide, spaced(filaPile, 7, 346, 73, 121)},
+        {"021", tableau(21, 7, 2), wide, spaced(tableauPile, 7, 346, 73, 121)},
         // c = Trunc(0.85 * 71) = 60
-        {"010 one row", with(tableau(10, 5, 2), {{Rule::TableauRows, 1}}), wide, spaced(filaPile, 5, 15, 131, 198)},
+        {"010 one row", with(tableau(10, 5, 2), {{Rule::TableauRows, 1}}), wide, spaced(tableauPile, 5, 15, 131, 198)},
         {"010 two rows", with(tableau(10, 6, 2), {{Rule::TableauRows, 2}}), wide,
-         {{filaPile(0), {15, 15}}, {filaPile(2), {277, 15}}, {filaPile(3), {15, 121}}, {filaPile(5), {277, 121}}}},
-        {"013", tableau(13, 4, 2), wide, spaced(filaPile, 4, 48, 75, 121)},
-        {"013 without shadow", tableau(13, 4, 2), unshadowed(wide), spaced(filaPile, 4, 48, 75, 121)},
-        {"013 low screen", tableau(13, 4, 2), lowScreen, spaced(filaPile, 4, 8, 75, 121)},
+         {{tableauPile(0), {15, 15}}, {tableauPile(2), {277, 15}}, {tableauPile(3), {15, 121}}, {tableauPile(5), {277, 121}}}},
+        {"013", tableau(13, 4, 2), wide, spaced(tableauPile, 4, 48, 75, 121)},
+        {"013 without shadow", tableau(13, 4, 2), unshadowed(wide), spaced(tableauPile, 4, 48, 75, 121)},
+        {"013 low screen", tableau(13, 4, 2), lowScreen, spaced(tableauPile, 4, 8, 75, 121)},
         // q = 4: c = Trunc((1014 - 284 - 2) / 5) = 145, above Trunc(1.5 * 71) = 106; x1 = LM + 10
         {"018", with(tableau(18, 8, 1), {{Rule::TableauRows, 2}}), wide,
-         joined(spaced(filaPile, 4, 20, 216, 145),
-                std::vector<std::pair<PileRef, Point>>{{filaPile(4), {20, 251}}, {filaPile(7), {668, 251}}})},
+         joined(spaced(tableauPile, 4, 20, 216, 145),
+                std::vector<std::pair<PileRef, Point>>{{tableauPile(4), {20, 251}}, {tableauPile(7), {668, 251}}})},
         // q = 8: c = Trunc(444 / 9) = 49, raised to 106
         {"018 narrow gap", with(tableau(18, 16, 1), {{Rule::TableauRows, 2}}), wide,
-         {{filaPile(1), {197, 145}}, {filaPile(7), {1259, 145}}, {filaPile(8), {20, 251}}}},
+         {{tableauPile(1), {197, 145}}, {tableauPile(7), {1259, 145}}, {tableauPile(8), {20, 251}}}},
         {"018 second row, low screen", with(tableau(18, 8, 2), {{Rule::TableauRows, 2}}), lowScreen,
-         {{filaPile(0), {15, 251}}, {filaPile(4), {15, 357}}}},
+         {{tableauPile(0), {15, 251}}, {tableauPile(4), {15, 357}}}},
         // Foundations 002 with the default gap 4: c' = 2, x1 = Trunc((1014 - 284 - 6) / 2) = 362.
         // shift = Trunc((581 + 71 - 362 - 426 - 60 + 10) / 2) = -93
         {"020", with(tableau(20, 6, 2), {{Rule::FoundationScheme, 2}, {Rule::FoundationCount, 4}, {Rule::FoundationRow, 1}}),
-         wide, joined(spaced(destPile, 4, 362, 73, 15), spaced(filaPile, 6, 269, 81, 121))},
+         wide, joined(spaced(foundationPile, 4, 362, 73, 15), spaced(tableauPile, 6, 269, 81, 121))},
     });
 }
 
@@ -318,15 +318,15 @@ TEST(LayoutSchemes, StockGroup)
     };
     const int none = StockNotPlaced;
     checkSchemes({
-        {"003 with waste", stock(3, 1, 1), wide, {{Mazzo, {135, 30}}, {Mazzo_Vis, {135, 151}}, {filaPile(0), {228, 151}}}},
-        {"003 without waste", stock(3, 1, 0), wide, {{Mazzo, {135, 30}}, {Mazzo_Vis, {none, 30}}}},
-        {"004 stock and waste", stock(4, 1, 1), wide, {{Mazzo, {228, 30}}, {Mazzo_Vis, {309, 30}}}},
-        {"004 waste only", stock(4, 0, 1), wide, {{Mazzo, {none, 30}}, {Mazzo_Vis, {228, 30}}}},
-        {"004 stock only", stock(4, 1, 0), wide, {{Mazzo, {228, 30}}, {Mazzo_Vis, {none, 30}}}},
-        {"011", stock(11, 1, 1), wide, {{Mazzo_Vis, {228 - 45 - 71, 30}}, {Mazzo, {112 - 71 - 15, 30}}}},
-        {"019 stock", stock(19, 1, 1), wide, {{Mazzo, {228 - 60 - 71, 30}}, {Mazzo_Vis, {none, 30}}}},
-        {"019 no stock", stock(19, 0, 1), wide, {{Mazzo, {none, 30}}, {Mazzo_Vis, {97, 30}}}},
-        {"021", stock(21, 1, 1), wide, {{Mazzo_Vis, {228 - 15 - 71, 30}}, {Mazzo, {142 - 71 - 20, 30}}}},
+        {"003 with waste", stock(3, 1, 1), wide, {{StockPile, {135, 30}}, {WastePile, {135, 151}}, {tableauPile(0), {228, 151}}}},
+        {"003 without waste", stock(3, 1, 0), wide, {{StockPile, {135, 30}}, {WastePile, {none, 30}}}},
+        {"004 stock and waste", stock(4, 1, 1), wide, {{StockPile, {228, 30}}, {WastePile, {309, 30}}}},
+        {"004 waste only", stock(4, 0, 1), wide, {{StockPile, {none, 30}}, {WastePile, {228, 30}}}},
+        {"004 stock only", stock(4, 1, 0), wide, {{StockPile, {228, 30}}, {WastePile, {none, 30}}}},
+        {"011", stock(11, 1, 1), wide, {{WastePile, {228 - 45 - 71, 30}}, {StockPile, {112 - 71 - 15, 30}}}},
+        {"019 stock", stock(19, 1, 1), wide, {{StockPile, {228 - 60 - 71, 30}}, {WastePile, {none, 30}}}},
+        {"019 no stock", stock(19, 0, 1), wide, {{StockPile, {none, 30}}, {WastePile, {97, 30}}}},
+        {"021", stock(21, 1, 1), wide, {{WastePile, {228 - 15 - 71, 30}}, {StockPile, {142 - 71 - 20, 30}}}},
     });
 }
 
@@ -343,15 +343,15 @@ TEST(LayoutSchemes, TableauBesideAStockOverTheTableauAndOnNarrowScreens)
     checkSchemes({
         // c = 6, raised to 15; x1 = Trunc((1014 - 180 - 923) / 2) = -44, raised to 34
         {"001", overStock(1), wide,
-         {{filaPile(0), {34, 136}}, {filaPile(12), {34 + 12 * 86, 136}}, {Mazzo, {34, 30}}, {Mazzo_Vis, {120, 30}}}},
+         {{tableauPile(0), {34, 136}}, {tableauPile(12), {34 + 12 * 86, 136}}, {StockPile, {34, 30}}, {WastePile, {120, 30}}}},
         // x1 = 9: c = 6 - Trunc(25 / 12 + 0.99) = 3, clamped to 4; pile 2 follows by W + 15, the rest by W + 4
         {"014", overStock(14), wide,
-         {{filaPile(0), {34, 136}}, {filaPile(1), {120, 136}}, {filaPile(2), {195, 136}}, {filaPile(12), {945, 136}},
-          {Mazzo, {34, 30}}, {Mazzo_Vis, {120, 30}}}},
+         {{tableauPile(0), {34, 136}}, {tableauPile(1), {120, 136}}, {tableauPile(2), {195, 136}}, {tableauPile(12), {945, 136}},
+          {StockPile, {34, 30}}, {WastePile, {120, 30}}}},
         // A screen narrower than 650 starts 2 pixels left of the margin: 10 - 2, gap 5.
         {"014 narrow screen",
          {{Rule::TableauScheme, 14}, {Rule::TableauCount, 13}, {Rule::TableauRow, 2}}, onScreen(wide, {640, 480}),
-         spaced(filaPile, 13, 8, 76, 121)},
+         spaced(tableauPile, 13, 8, 76, 121)},
     });
 }
 
@@ -362,12 +362,12 @@ TEST(LayoutSchemes, ReserveColumnOverlap)
         return centredTableau({{Rule::ReserveScheme, 5}, {Rule::ReserveCount, reserves}, {Rule::ReserveRow, 2}});
     };
     checkSchemes({
-        {"one reserve ends at 81", column(1), wideWindow(), {{appoggPile(0), {10, 121}}, {filaPile(0), {228, 121}}}},
-        {"two reach 162", column(2), wideWindow(), {{appoggPile(1), {91, 121}}, {filaPile(0), {91 + 71 + 86, 121}}}},
+        {"one reserve ends at 81", column(1), wideWindow(), {{reservePile(0), {10, 121}}, {tableauPile(0), {228, 121}}}},
+        {"two reach 162", column(2), wideWindow(), {{reservePile(1), {91, 121}}, {tableauPile(0), {91 + 71 + 86, 121}}}},
         // On another row the column never meets the tableau.
         {"other row",
          centredTableau({{Rule::ReserveScheme, 5}, {Rule::ReserveCount, 4}, {Rule::ReserveRow, 1}}), wideWindow(),
-         {{appoggPile(3), {253, 15}}, {filaPile(0), {228, 121}}}},
+         {{reservePile(3), {253, 15}}, {tableauPile(0), {228, 121}}}},
     });
 }
 
@@ -375,7 +375,7 @@ TEST(LayoutSchemes, Foundations)
 {
     const LayoutInputs wide = wideWindow();
     const LayoutInputs lowScreen = onScreen(wide, {800, 480});
-    const auto dest = [](int scheme) {
+    const auto foundations = [](int scheme) {
         return centredTableau({{Rule::FoundationScheme, scheme}, {Rule::FoundationCount, 4}, {Rule::FoundationRow, 1}});
     };
     // Stock 013 with two piles: stock at 15 + Trunc(9 / 2) = 19, waste 71 + 15 further.
@@ -386,19 +386,19 @@ TEST(LayoutSchemes, Foundations)
     };
     checkSchemes({
         // c' = Trunc((1014 - 284 - 2) / 5) = 145
-        {"001", dest(1), wide, spaced(destPile, 4, 145, 216, 15)},
+        {"001", foundations(1), wide, spaced(foundationPile, 4, 145, 216, 15)},
         // the last at 1014 - 71 - 10 - 5 = 928, each W + LM to the left
-        {"008", dest(8), wide, spaced(destPile, 4, 928 - 3 * 81, 81, 15)},
+        {"008", foundations(8), wide, spaced(foundationPile, 4, 928 - 3 * 81, 81, 15)},
         // c' = Trunc(10 / 3) = 3: the last over tableau pile 7, each W + 3 to the left
-        {"009", dest(9), wide, spaced(destPile, 4, 714 - 3 * 74, 74, 15)},
-        {"013", dest(13), wide, spaced(destPile, 4, 228 + 3 * 81, 81, 15)},
-        {"013 low screen", dest(13), lowScreen, spaced(destPile, 4, 714 - 3 * 72, 72, 15)},
+        {"009", foundations(9), wide, spaced(foundationPile, 4, 714 - 3 * 74, 74, 15)},
+        {"013", foundations(13), wide, spaced(foundationPile, 4, 228 + 3 * 81, 81, 15)},
+        {"013 low screen", foundations(13), lowScreen, spaced(foundationPile, 4, 714 - 3 * 72, 72, 15)},
         {"017 after the waste", afterStock(1), wide,
-         joined(std::vector<std::pair<PileRef, Point>>{{Mazzo, {19, 30}}, {Mazzo_Vis, {105, 30}}},
-                spaced(destPile, 4, 105 + 71 + 20, 74, 30))},
-        {"017 after the stock", afterStock(0), wide, spaced(destPile, 4, 19 + 71 + 20, 74, 30)},
+         joined(std::vector<std::pair<PileRef, Point>>{{StockPile, {19, 30}}, {WastePile, {105, 30}}},
+                spaced(foundationPile, 4, 105 + 71 + 20, 74, 30))},
+        {"017 after the stock", afterStock(0), wide, spaced(foundationPile, 4, 19 + 71 + 20, 74, 30)},
         // the stock has no shadow offset on a low screen: 15, waste 101
-        {"017 low screen", afterStock(1), lowScreen, spaced(destPile, 4, 101 + 71 + 10, 72, 30)},
+        {"017 low screen", afterStock(1), lowScreen, spaced(foundationPile, 4, 101 + 71 + 10, 72, 30)},
     });
 }
 
@@ -413,16 +413,16 @@ TEST(LayoutSchemes, Reserves)
     };
     checkSchemes({
         // No foundations: c' is still Trunc(10 / 3) = 3.
-        {"006 without foundations", reserve(6), wide, spaced(appoggPile, 3, 228, 74, 227)},
+        {"006 without foundations", reserve(6), wide, spaced(reservePile, 3, 228, 74, 227)},
         // Foundation scheme 001 leaves c' = 145.
         {"006 after foundations 001",
          reserve(6, {{Rule::FoundationScheme, 1}, {Rule::FoundationCount, 4}, {Rule::FoundationRow, 1}}), wide,
-         spaced(appoggPile, 3, 228, 216, 227)},
+         spaced(reservePile, 3, 228, 216, 227)},
         {"011", reserve(11, {{Rule::StockScheme, 21}, {Rule::StockGroupPiles, 2}, {Rule::StockRow, 1}}), wide,
-         {{appoggPile(0), {142, 242}}, {appoggPile(1), {AppoggNotPlaced, 242}}}},
-        {"012 seven piles", reserve(12), wide, {{appoggPile(0), {228 - 71 - 45, 227}}}},
+         {{reservePile(0), {142, 242}}, {reservePile(1), {ReserveNotPlaced, 242}}}},
+        {"012 seven piles", reserve(12), wide, {{reservePile(0), {228 - 71 - 45, 227}}}},
         // eight piles: x1 = Trunc((1014 - 568 - 70) / 2) = 188
-        {"012 eight piles", reserve(12, {}, 8), wide, {{appoggPile(0), {188 - 71 - 22, 227}}}},
+        {"012 eight piles", reserve(12, {}, 8), wide, {{reservePile(0), {188 - 71 - 22, 227}}}},
     });
 }
 
@@ -435,13 +435,13 @@ TEST(LayoutSchemes, SecondWaste)
     };
     const Point none{StockNotPlaced, StockNotPlaced};
     checkSchemes({
-        {"006", second(6, 3), wide, {{Mazzo_Waste, {309, 242}}}},
-        {"007", second(7, 3), wide, {{Mazzo_Waste, {714, 242}}}},
+        {"006", second(6, 3), wide, {{SecondWastePile, {309, 242}}}},
+        {"007", second(7, 3), wide, {{SecondWastePile, {714, 242}}}},
         // just below row 2: 136 + 96 + 20
-        {"016", second(16, 3), wide, {{Mazzo_Waste, {51, 252}}}},
-        {"016 on row 1", second(16, 1), wide, {{Mazzo_Waste, {51, 30}}}},
-        {"no rule", second(4, 3), wide, {{Mazzo_Waste, none}}},
-        {"not placed", second(6, 3, 0), wide, {{Mazzo_Waste, none}}},
+        {"016", second(16, 3), wide, {{SecondWastePile, {51, 252}}}},
+        {"016 on row 1", second(16, 1), wide, {{SecondWastePile, {51, 30}}}},
+        {"no rule", second(4, 3), wide, {{SecondWastePile, none}}},
+        {"not placed", second(6, 3, 0), wide, {{SecondWastePile, none}}},
     });
 }
 
@@ -452,9 +452,9 @@ TEST(Layout, CardSizesAndFanSteps)
     EXPECT_EQ(cardSizeFor('L', {}), (CardSize{25, 32}));
     EXPECT_EQ(cardSizeFor('X', {1, 2}), (CardSize{1, 2}));
 
-    const FanSteps big = fnSetFanSteps(rulesWith({{Rule::TableauLayout, 1}, {Rule::ReserveLayout, 2}}), 'B');
+    const FanSteps big = setFanSteps(rulesWith({{Rule::TableauLayout, 1}, {Rule::ReserveLayout, 2}}), 'B');
     EXPECT_EQ(big, (FanSteps{18, 12, 4, 4, 0, 0, 6, 3}));
-    const FanSteps medium = fnSetFanSteps(rulesWith({{Rule::TableauLayout, 6}}), 'M');
+    const FanSteps medium = setFanSteps(rulesWith({{Rule::TableauLayout, 6}}), 'M');
     EXPECT_EQ(medium, (FanSteps{0, 0, 0, 0, 5, 5, 6, 3}));
 }
 
@@ -477,7 +477,7 @@ TEST(Layout, FanStepsByLayoutCodeAndCardSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tableau << "/" << c.reserve << " " << c.size);
-        EXPECT_EQ(fnSetFanSteps(rulesWith({{Rule::TableauLayout, c.tableau}, {Rule::ReserveLayout, c.reserve}}), c.size),
+        EXPECT_EQ(setFanSteps(rulesWith({{Rule::TableauLayout, c.tableau}, {Rule::ReserveLayout, c.reserve}}), c.size),
                   c.steps);
     }
 }
@@ -545,14 +545,14 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
 {
     const RuleTable rules = rulesWith({{Rule::TableauLayout, 1}, {Rule::TableauCount, 2}});
     CardTable cards;
-    cards.piles.fila[0] = "001002003";
+    cards.piles.tableau[0] = "001002003";
     cards.deck.setFace(1, Face::Down);
     cards.deck.setFace(2, Face::Up);
     cards.deck.setFace(3, Face::Up);
     PilePositions pos;
-    pos.fila[0] = {100, 200};
-    pos.fila[1] = {200, 200};
-    const FanSteps steps = fnSetFanSteps(rules, 'B');
+    pos.tableau[0] = {100, 200};
+    pos.tableau[1] = {200, 200};
+    const FanSteps steps = setFanSteps(rules, 'B');
     const HitTestTable table{rules, cards, pos, steps, {71, 96}, 0};
 
     const struct {
@@ -561,16 +561,16 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
         int card;
         Point corner;
     } cases[] = {
-        {{100, 200}, filaPile(0), 1, {100, 200}},
-        {{171, 204}, filaPile(0), 1, {100, 200}}, // a face-down step of 4, both ends inclusive
-        {{100, 205}, filaPile(0), 2, {100, 204}},
-        {{100, 222}, filaPile(0), 2, {100, 204}},
-        {{100, 223}, filaPile(0), 3, {100, 222}},
-        {{100, 317}, filaPile(0), 3, {100, 222}}, // the top card's last pixel row
-        {{100, 318}, filaPile(0), 0, {100, 200}}, // the pile's far edge, no card
+        {{100, 200}, tableauPile(0), 1, {100, 200}},
+        {{171, 204}, tableauPile(0), 1, {100, 200}}, // a face-down step of 4, both ends inclusive
+        {{100, 205}, tableauPile(0), 2, {100, 204}},
+        {{100, 222}, tableauPile(0), 2, {100, 204}},
+        {{100, 223}, tableauPile(0), 3, {100, 222}},
+        {{100, 317}, tableauPile(0), 3, {100, 222}}, // the top card's last pixel row
+        {{100, 318}, tableauPile(0), 0, {100, 200}}, // the pile's far edge, no card
         {{100, 319}, {}, 0, {}},
         {{172, 250}, {}, 0, {}},
-        {{200, 296}, filaPile(1), 0, {200, 200}}, // an empty pile still ends the search
+        {{200, 296}, tableauPile(1), 0, {200, 200}}, // an empty pile still ends the search
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
@@ -584,57 +584,57 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
 
     // Scrolled by 50, everything lies 50 pixels higher in the window.
     const HitTestTable scrolled{rules, cards, pos, steps, {71, 96}, 50};
-    EXPECT_EQ(hitTest(scrolled, {100, 173}), (PileHit{filaPile(0), 3, {100, 172}}));
+    EXPECT_EQ(hitTest(scrolled, {100, 173}), (PileHit{tableauPile(0), 3, {100, 172}}));
 }
 
 TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
 {
     CardTable cards;
-    cards.piles.fila[0] = "004005";
-    cards.piles.fila[1] = "006000007";
-    cards.piles.dest[0] = "008009";
-    cards.piles.appogg[0] = "010";
+    cards.piles.tableau[0] = "004005";
+    cards.piles.tableau[1] = "006000007";
+    cards.piles.foundations[0] = "008009";
+    cards.piles.reserves[0] = "010";
     cards.piles.stock[0] = "011012";
     PilePositions pos;
     pos.stock[0] = {10, 10};
-    pos.fila[0] = {100, 200};
-    pos.fila[1] = {100, 400};
-    pos.dest[0] = {300, 10};
-    pos.appogg[0] = {500, 10};
+    pos.tableau[0] = {100, 200};
+    pos.tableau[1] = {100, 400};
+    pos.foundations[0] = {300, 10};
+    pos.reserves[0] = {500, 10};
     const FanSteps steps;
     const CardSize card{71, 96};
 
     // Code 3: anywhere on the pile means its top card.
     const RuleTable code3 = rulesWith({{Rule::TableauLayout, 3}, {Rule::TableauCount, 2}, {Rule::ReserveCount, 1}});
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {101, 201}), (PileHit{filaPile(0), 5, {100, 200}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {10, 106}), (PileHit{Mazzo, 12, {10, 10}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {371, 10}), (PileHit{destPile(0), 9, {300, 10}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {500, 106}), (PileHit{appoggPile(0), 10, {500, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {101, 201}), (PileHit{tableauPile(0), 5, {100, 200}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {10, 106}), (PileHit{StockPile, 12, {10, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {371, 10}), (PileHit{foundationPile(0), 9, {300, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {500, 106}), (PileHit{reservePile(0), 10, {500, 10}}));
 
     // Code 4: cards side by side, W + 6 apart; a slot keeps its place; the piles are searched
     // from the last, and a pile without a card under the point lets the search go on.
     const RuleTable code4 = rulesWith({{Rule::TableauLayout, 4}, {Rule::TableauCount, 2}});
     const HitTestTable t4{code4, cards, pos, steps, card, 0};
-    EXPECT_EQ(hitTest(t4, {100 + 78, 400}), (PileHit{filaPile(1), 0, {177, 400}}));
-    EXPECT_EQ(hitTest(t4, {100 + 154 + 70, 401}), (PileHit{filaPile(1), 7, {254, 400}}));
-    EXPECT_EQ(hitTest(t4, {100 + 77 + 10, 210}), (PileHit{filaPile(0), 5, {177, 200}}));
+    EXPECT_EQ(hitTest(t4, {100 + 78, 400}), (PileHit{tableauPile(1), 0, {177, 400}}));
+    EXPECT_EQ(hitTest(t4, {100 + 154 + 70, 401}), (PileHit{tableauPile(1), 7, {254, 400}}));
+    EXPECT_EQ(hitTest(t4, {100 + 77 + 10, 210}), (PileHit{tableauPile(0), 5, {177, 200}}));
 }
 
 TEST(HitTest, FoundationReserveAndRightwardFans)
 {
     CardTable cards;
-    cards.piles.fila[0] = "004005";
-    cards.piles.fila[1] = "012013014";
-    cards.piles.dest[0] = "008009";
-    cards.piles.appogg[0] = "010011";
+    cards.piles.tableau[0] = "004005";
+    cards.piles.tableau[1] = "012013014";
+    cards.piles.foundations[0] = "008009";
+    cards.piles.reserves[0] = "010011";
     cards.deck.setFace(8, Face::Down);
     for (const int up : {4, 5, 9, 10, 11, 12, 13, 14})
         cards.deck.setFace(up, Face::Up);
     PilePositions pos;
-    pos.fila[0] = {100, 200};
-    pos.fila[1] = {100, 400};
-    pos.dest[0] = {300, 10};
-    pos.appogg[0] = {500, 10};
+    pos.tableau[0] = {100, 200};
+    pos.tableau[1] = {100, 400};
+    pos.foundations[0] = {300, 10};
+    pos.reserves[0] = {500, 10};
     const CardSize card{71, 96};
 
     // Tableau 2 and reserves 1 give the steps 12 / 4 across and 18 / 4 down; foundations 1 fan down.
@@ -656,33 +656,33 @@ TEST(HitTest, FoundationReserveAndRightwardFans)
         Point point;
         PileHit hit;
     } cases[] = {
-        {"rightward first band", fans, {112, 250}, {filaPile(0), 4, {100, 200}}},
-        {"rightward top card", fans, {113, 250}, {filaPile(0), 5, {112, 200}}},
-        {"rightward top card's last column", fans, {182, 296}, {filaPile(0), 5, {112, 200}}},
-        {"rightward far edge", fans, {183, 250}, {filaPile(0), 0, {100, 200}}},
+        {"rightward first band", fans, {112, 250}, {tableauPile(0), 4, {100, 200}}},
+        {"rightward top card", fans, {113, 250}, {tableauPile(0), 5, {112, 200}}},
+        {"rightward top card's last column", fans, {182, 296}, {tableauPile(0), 5, {112, 200}}},
+        {"rightward far edge", fans, {183, 250}, {tableauPile(0), 0, {100, 200}}},
         {"past the rightward pile", fans, {184, 250}, {}},
         // The face-down bottom card steps 4: the top card lies at y 14.
         {"foundation above its top card", fans, {300, 13}, {}},
-        {"foundation top card", fans, {371, 110}, {destPile(0), 9, {300, 14}}},
+        {"foundation top card", fans, {371, 110}, {foundationPile(0), 9, {300, 14}}},
         {"reserve above its top card", fans, {500, 27}, {}},
-        {"reserve top card", fans, {500, 124}, {appoggPile(0), 11, {500, 28}}},
+        {"reserve top card", fans, {500, 124}, {reservePile(0), 11, {500, 28}}},
         // Tableau code 5: bands of 3, the last card 95.
-        {"tight first band", tight, {100, 403}, {filaPile(1), 12, {100, 400}}},
-        {"tight second band", tight, {100, 406}, {filaPile(1), 13, {100, 403}}},
-        {"tight top card", tight, {100, 501}, {filaPile(1), 14, {100, 406}}},
-        {"tight far edge", tight, {100, 502}, {filaPile(1), 0, {100, 400}}},
-        {"stacked foundation", tight, {371, 106}, {destPile(0), 9, {300, 10}}},
+        {"tight first band", tight, {100, 403}, {tableauPile(1), 12, {100, 400}}},
+        {"tight second band", tight, {100, 406}, {tableauPile(1), 13, {100, 403}}},
+        {"tight top card", tight, {100, 501}, {tableauPile(1), 14, {100, 406}}},
+        {"tight far edge", tight, {100, 502}, {tableauPile(1), 0, {100, 400}}},
+        {"stacked foundation", tight, {371, 106}, {foundationPile(0), 9, {300, 10}}},
         {"reserve above its tight top card", tight, {500, 12}, {}},
-        {"reserve tight top card", tight, {500, 109}, {appoggPile(0), 11, {500, 13}}},
-        {"reserve fanned rightward", rightward, {512, 10}, {appoggPile(0), 11, {512, 10}}},
+        {"reserve tight top card", tight, {500, 109}, {reservePile(0), 11, {500, 13}}},
+        {"reserve fanned rightward", rightward, {512, 10}, {reservePile(0), 11, {512, 10}}},
         {"left of the reserve's top card", rightward, {511, 10}, {}},
-        {"foundation fanned rightward", rightward, {304, 10}, {destPile(0), 9, {304, 10}}},
+        {"foundation fanned rightward", rightward, {304, 10}, {foundationPile(0), 9, {304, 10}}},
         {"left of the foundation's top card", rightward, {303, 10}, {}},
-        {"foundation without vertical steps", noVerticalSteps, {300, 10}, {destPile(0), 9, {300, 10}}},
+        {"foundation without vertical steps", noVerticalSteps, {300, 10}, {foundationPile(0), 9, {300, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const FanSteps steps = fnSetFanSteps(c.rules, 'B');
+        const FanSteps steps = setFanSteps(c.rules, 'B');
         const PileHit hit = hitTest({c.rules, cards, pos, steps, card, 0}, c.point);
         EXPECT_EQ(hit.pile, c.hit.pile);
         EXPECT_EQ(hit.card, c.hit.card);
@@ -697,23 +697,23 @@ TEST(HitTest, FoundationReserveAndRightwardFans)
 TEST(Scrolling, TheBarGrowsWithTheTableAndGoesWhenItFits)
 {
     ScrollInputs in{true, 1, 96, 900, 700, 730};
-    const ScrollDecision grow = fnUpdateScrollBar(in, {});
+    const ScrollDecision grow = decideScrollBar(in, {});
     EXPECT_EQ(grow.action, ScrollDecision::Action::Grow);
     EXPECT_EQ(grow.bufferGrowth, 192 + 200);
     EXPECT_EQ(grow.bar, (ScrollBarState{true, 0, 100 + 392 - 30}));
 
     in.tableBottom = 650;
-    const ScrollDecision reset = fnUpdateScrollBar(in, {true, 120, 462});
+    const ScrollDecision reset = decideScrollBar(in, {true, 120, 462});
     EXPECT_EQ(reset.action, ScrollDecision::Action::Reset);
     EXPECT_EQ(reset.bar, (ScrollBarState{false, 0, 100}));
 
     in = {true, 2, 96, 900, 700, 730}; // a tableau fanned rightward never scrolls
-    EXPECT_EQ(fnUpdateScrollBar(in, {}).action, ScrollDecision::Action::None);
+    EXPECT_EQ(decideScrollBar(in, {}).action, ScrollDecision::Action::None);
     in = {false, 1, 96, 900, 700, 730};
-    EXPECT_EQ(fnUpdateScrollBar(in, {}).action, ScrollDecision::Action::None);
+    EXPECT_EQ(decideScrollBar(in, {}).action, ScrollDecision::Action::None);
 
-    EXPECT_EQ(fnPlaceScrollBar(1024, 700, 16, 60), (Rect{1008, 62, 16, 638}));
-    const ScrollSync sync = fnSyncScrollOffset(20, 50);
+    EXPECT_EQ(scrollBarRect(1024, 700, 16, 60), (Rect{1008, 62, 16, 638}));
+    const ScrollSync sync = syncScrollOffset(20, 50);
     EXPECT_EQ(sync.scrollOffset, 50);
     EXPECT_EQ(sync.motionShift, 30);
 }
@@ -736,17 +736,17 @@ TEST(LayoutCatalogue, EveryShippedGameFitsTheDefaultWindowWithoutOverlaps)
         SCOPED_TRACE(game.name);
         RuleTable rules;
         ASSERT_TRUE(games.loadRules(game.gameId, rules).ok);
-        const PilePositions p = fnComputeLayout(rules, in);
+        const PilePositions p = computeLayout(rules, in);
 
         std::vector<PileRef> used;
         for (int i = 0; i < std::min<int>(rules[Rule::StockGroupPiles], 2); ++i)
             used.push_back({PileGroup::Stock, std::int8_t(i)});
         for (int i = 0; i < rules[Rule::FoundationCount]; ++i)
-            used.push_back(destPile(i));
+            used.push_back(foundationPile(i));
         for (int i = 0; i < rules[Rule::TableauCount]; ++i)
-            used.push_back(filaPile(i));
+            used.push_back(tableauPile(i));
         for (int i = 0; i < rules[Rule::ReserveCount]; ++i)
-            used.push_back(appoggPile(i));
+            used.push_back(reservePile(i));
 
         std::vector<std::pair<PileRef, Rect>> placed;
         for (const PileRef ref : used) {

@@ -193,7 +193,7 @@ TEST_F(MotionTest, ShadowedTargetsAreApproachedShortAndSettledOnto)
 TEST_F(MotionTest, AnUnplacedTargetSendsTheCardOffTheTable)
 {
     MovingImage picture = image({{1, 0}});
-    moveCard(picture, {.from = {200, 200}, .to = {FilaNotPlaced, FilaNotPlaced}, .commit = false},
+    moveCard(picture, {.from = {200, 200}, .to = {TableauNotPlaced, TableauNotPlaced}, .commit = false},
              timing(0, true), {W, H});
     EXPECT_EQ(picture.position(), (Point{-3 * W, -3 * H}));
     EXPECT_EQ(m_window.pixel(230, 250), Table);

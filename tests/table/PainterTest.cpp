@@ -33,7 +33,7 @@ protected:
         m_rules.set(Rule::TableauLayout, 1);
         m_rules.set(Rule::TableauCount, 2);
         m_rules.set(Rule::ReserveCount, 1);
-        m_steps = fnSetFanSteps(m_rules, 'B');
+        m_steps = setFanSteps(m_rules, 'B');
     }
 
     void place(PileRef pile, Point at) { *m_positions.entry(pile) = at; }
@@ -166,7 +166,7 @@ TEST_F(PainterTest, UnplacedCardsAndEmptySlotsDrawNothingOrTheirMark)
 {
     TablePainter p = painter();
     p.drawCard(1, StockNotPlaced, 10, false, Target::Both);
-    p.drawCard(1, 10, FilaNotPlaced, false, Target::Both);
+    p.drawCard(1, 10, TableauNotPlaced, false, Target::Both);
     EXPECT_EQ(p.tableBottom(), 0);
     p.drawCard(0, 10, 10, false, Target::Table);
     EXPECT_EQ(m_table.pixel(30, 30), rgb(1, 1, 1)) << "an empty slot shows nothing outside pairing games";
@@ -188,10 +188,10 @@ TEST_F(PainterTest, APartOfTheBackCanBeDrawn)
 
 TEST_F(PainterTest, AFannedPileShowsTheStepsOfItsCardsAndTheWholeTopCard)
 {
-    place(filaPile(0), {100, 50});
-    deal(filaPile(0), {{5, Face::Down}, {6, Face::Down}, {20, Face::Up}, {33, Face::Up}});
+    place(tableauPile(0), {100, 50});
+    deal(tableauPile(0), {{5, Face::Down}, {6, Face::Down}, {20, Face::Up}, {33, Face::Up}});
     TablePainter p = painter();
-    p.drawPile(filaPile(0), Target::Table);
+    p.drawPile(tableauPile(0), Target::Table);
     // Face-down steps of 4, a face-up step of 18, then the whole top card.
     EXPECT_EQ(m_table.pixel(130, 51), BackColour);
     EXPECT_EQ(m_table.pixel(130, 55), BackColour);
@@ -204,15 +204,15 @@ TEST_F(PainterTest, AFannedPileShowsTheStepsOfItsCardsAndTheWholeTopCard)
 
 TEST_F(PainterTest, EmptyPilesShowTheirMarksAndStacksTheirTopCard)
 {
-    place(filaPile(1), {200, 50});
-    place(appoggPile(0), {300, 50});
-    place(destPile(0), {400, 50});
-    place(Mazzo, {500, 50});
+    place(tableauPile(1), {200, 50});
+    place(reservePile(0), {300, 50});
+    place(foundationPile(0), {400, 50});
+    place(StockPile, {500, 50});
     m_rules.set(Rule::BaseRank, 1);
     m_rules.set(Rule::Deals, 1);
-    deal(destPile(0), {{1, Face::Up}, {2, Face::Up}});
+    deal(foundationPile(0), {{1, Face::Up}, {2, Face::Up}});
     TablePainter p = painter();
-    for (const PileRef pile : {filaPile(1), appoggPile(0), destPile(0), Mazzo})
+    for (const PileRef pile : {tableauPile(1), reservePile(0), foundationPile(0), StockPile})
         p.drawPile(pile, Target::Table);
     EXPECT_EQ(m_table.pixel(230, 90), markOverFelt("_TABLEAU"));
     EXPECT_EQ(m_table.pixel(330, 90), markOverFelt("001"));
@@ -222,26 +222,26 @@ TEST_F(PainterTest, EmptyPilesShowTheirMarksAndStacksTheirTopCard)
 
 TEST_F(PainterTest, TheStockShowsItsTopCardsBackWithAShadow)
 {
-    place(Mazzo, {20, 20});
-    deal(Mazzo, {{7, Face::Down}, {8, Face::Down}});
-    painter().drawPile(Mazzo, Target::Table);
+    place(StockPile, {20, 20});
+    deal(StockPile, {{7, Face::Down}, {8, Face::Down}});
+    painter().drawPile(StockPile, Target::Table);
     EXPECT_EQ(m_table.pixel(50, 60), BackColour);
     EXPECT_EQ(m_table.pixel(20 + W + 3, 60), test::ShadowColour);
     EXPECT_EQ(m_table.pixel(50, 20 + H + 3), test::ShadowColour);
 
     m_scene.shadowed = false;
     m_table.fillRect({0, 0, 800, 600}, rgb(1, 1, 1));
-    painter().drawPile(Mazzo, Target::Table);
+    painter().drawPile(StockPile, Target::Table);
     EXPECT_EQ(m_table.pixel(20 + W + 3, 60), rgb(1, 1, 1));
 }
 
 TEST_F(PainterTest, TheFullPaintStartsFromTheBackgroundAndRaisesTheBottom)
 {
-    place(filaPile(0), {100, 50});
-    place(filaPile(1), {200, 50});
-    place(Mazzo, {20, 20});
-    place(destPile(3), {700, 20});
-    deal(filaPile(0), {{1, Face::Up}, {2, Face::Up}, {3, Face::Up}});
+    place(tableauPile(0), {100, 50});
+    place(tableauPile(1), {200, 50});
+    place(StockPile, {20, 20});
+    place(foundationPile(3), {700, 20});
+    deal(tableauPile(0), {{1, Face::Up}, {2, Face::Up}, {3, Face::Up}});
     m_rules.set(Rule::BaseRank + 3, 13);
     TablePainter p = painter();
     p.paintTable();
@@ -255,18 +255,18 @@ TEST_F(PainterTest, TheFullPaintStartsFromTheBackgroundAndRaisesTheBottom)
 
 TEST_F(PainterTest, APileThatLostCardsGivesTheirPlaceBackToTheTable)
 {
-    place(filaPile(0), {100, 50});
-    place(filaPile(1), {100, 300}); // a pile below, whose top the long pile reached into
-    deal(filaPile(0), {{1, Face::Up}, {2, Face::Up}, {3, Face::Up}, {4, Face::Up}});
-    deal(filaPile(1), {{40, Face::Up}});
+    place(tableauPile(0), {100, 50});
+    place(tableauPile(1), {100, 300}); // a pile below, whose top the long pile reached into
+    deal(tableauPile(0), {{1, Face::Up}, {2, Face::Up}, {3, Face::Up}, {4, Face::Up}});
+    deal(tableauPile(1), {{40, Face::Up}});
     TablePainter p = painter();
     p.paintTable();
     // The long pile (to 50 + 54 + 96 = 200) does not reach the second pile; make it reach.
-    m_positions.entry(filaPile(1))->y = 180;
+    m_positions.entry(tableauPile(1))->y = 180;
     p.paintTable();
-    const std::string before = m_cards.piles.fila[0];
-    m_cards.piles.fila[0] = before.substr(0, 6); // the top two cards taken away
-    p.repairPile(filaPile(0), before, Target::Table);
+    const std::string before = m_cards.piles.tableau[0];
+    m_cards.piles.tableau[0] = before.substr(0, 6); // the top two cards taken away
+    p.repairPile(tableauPile(0), before, Target::Table);
 
     EXPECT_EQ(m_table.pixel(130, 50 + 18 + H - 3), faceColour(1, 2)) << "the new top card shows whole";
     EXPECT_EQ(m_table.pixel(130, 50 + 18 + H + 5), Felt) << "where the last card lay, the table shows";
@@ -278,10 +278,10 @@ TEST_F(PainterTest, StepFoundationsShowTheRankEachNeedsNext)
     m_rules.set(Rule::GameType, 10);
     m_rules.set(Rule::FoundationCapacity, 13);
     for (int i = 0; i < 4; ++i)
-        place(destPile(i), {100 + 100 * i, 100});
-    deal(destPile(0), {{cardOf(5, 0), Face::Up}});          // builds by 1: needs 6
-    deal(destPile(1), {{cardOf(Queen, 1), Face::Up}});      // by 2: Queen + 2 wraps to 1, the Ace
-    deal(destPile(2), {{cardOf(Jack, 2), Face::Up}});       // by 3: needs 1 after 14 -> the Ace
+        place(foundationPile(i), {100 + 100 * i, 100});
+    deal(foundationPile(0), {{cardOf(5, 0), Face::Up}});          // builds by 1: needs 6
+    deal(foundationPile(1), {{cardOf(Queen, 1), Face::Up}});      // by 2: Queen + 2 wraps to 1, the Ace
+    deal(foundationPile(2), {{cardOf(Jack, 2), Face::Up}});       // by 3: needs 1 after 14 -> the Ace
     TablePainter p = painter();
     p.drawFoundationLabels(Target::Table);
     std::vector<std::string> labels;

@@ -24,7 +24,7 @@ protected:
         m_pictures.graphics.setScreenSize({1280, 1024});
         for (const auto& [field, value] : {std::pair{Fld::Background_def, "Y"}, {Fld::Cards_Shadowed, "Y"},
                                            {Fld::VertScrollBar, "Y"}, {Fld::Game_name, "Freecell"}})
-            m_pictures.store.fnStoreSet(field, value);
+            m_pictures.store.setText(field, value);
     }
 
     // The game's rules on the table, laid out; returns the screen-size notice.
@@ -66,19 +66,19 @@ TEST_F(TableViewTest, ADealtGameIsPaintedWhereTheLayoutPutsItsPiles)
     EXPECT_GE(table.width(), 1280 + 30);
     const CardTable& cards = m_view.cards();
     for (int i = 0; i < 8; ++i) {
-        const Point at = m_view.positions().at(filaPile(i));
-        const std::string& pile = cards.piles.fila[std::size_t(i)];
+        const Point at = m_view.positions().at(tableauPile(i));
+        const std::string& pile = cards.piles.tableau[std::size_t(i)];
         ASSERT_GT(cardCount(pile), 0);
         EXPECT_EQ(cardShownAt(table, at.x + 30, at.y + 8), cardAt(pile, 0)) << "pile " << i + 1;
         const int top = cardCount(pile) - 1;
         EXPECT_EQ(cardShownAt(table, at.x + 30, at.y + 18 * top + 60), topCard(pile)) << "pile " << i + 1;
     }
-    EXPECT_GT(m_view.tableBottom(), m_view.positions().at(filaPile(0)).y + 96);
+    EXPECT_GT(m_view.tableBottom(), m_view.positions().at(tableauPile(0)).y + 96);
     EXPECT_FALSE(m_view.scrollBar().visible);
 
     MemoryBitmap window(1008, 700);
     m_view.showOn(window);
-    const Point first = m_view.positions().at(filaPile(0));
+    const Point first = m_view.positions().at(tableauPile(0));
     EXPECT_EQ(window.pixel(first.x + 30, first.y + 8), table.pixel(first.x + 30, first.y + 8));
 }
 
@@ -86,14 +86,14 @@ TEST_F(TableViewTest, TopCardsAreFoundByPileName)
 {
     start(Freecell, m_window);
     const CardTable& cards = m_view.cards();
-    EXPECT_EQ(m_view.topCardOf("Fila1"), topCard(cards.piles.fila[0]));
-    EXPECT_EQ(m_view.topCardOf("Fila8"), topCard(cards.piles.fila[7]));
+    EXPECT_EQ(m_view.topCardOf("Fila1"), topCard(cards.piles.tableau[0]));
+    EXPECT_EQ(m_view.topCardOf("Fila8"), topCard(cards.piles.tableau[7]));
     EXPECT_EQ(m_view.topCardOf("Mazzo"), 0) << "Freecell deals its whole deck";
     EXPECT_EQ(m_view.topCardOf("Appogg1"), 0);
     EXPECT_EQ(m_view.topCardOf("Fila9"), 0);
     EXPECT_EQ(m_view.topCardOf("nothing"), 0);
-    EXPECT_TRUE(m_view.isTableauTop(topCard(cards.piles.fila[3])));
-    EXPECT_FALSE(m_view.isTableauTop(cardAt(cards.piles.fila[3], 0)));
+    EXPECT_TRUE(m_view.isTableauTop(topCard(cards.piles.tableau[3])));
+    EXPECT_FALSE(m_view.isTableauTop(cardAt(cards.piles.tableau[3], 0)));
 }
 
 TEST_F(TableViewTest, ALowWindowGetsTheScrollBarAndATallerTable)
@@ -125,29 +125,29 @@ TEST_F(TableViewTest, AGameTooWideForTheScreenIsPlayedWithMediumCards)
     const std::string screen = prepare(BakersDozen);
     EXPECT_EQ(m_view.pictures().sizeLetter(), 'M');
     EXPECT_EQ(m_view.pictures().size(), (CardSize{59, 80}));
-    EXPECT_EQ(m_pictures.store.fnStoreGet(Fld::SavedCard), "001");
+    EXPECT_EQ(m_pictures.store.text(Fld::SavedCard), "001");
     EXPECT_TRUE(screen.starts_with("Your video card's display is 800x600 pixels."));
 
     // A game that fits gets the player's own cards back.
     m_pictures.graphics.setScreenSize({1280, 1024});
     prepare(Freecell);
     EXPECT_EQ(m_view.pictures().sizeLetter(), 'B');
-    EXPECT_EQ(m_pictures.store.fnStoreGet(Fld::Card), "001");
+    EXPECT_EQ(m_pictures.store.text(Fld::Card), "001");
 }
 
 TEST_F(TableViewTest, ADroppedCardTriesThePilesItCoversMostFirst)
 {
     start(Freecell, m_window);
-    const Rect left = m_view.pileArea(filaPile(0)), right = m_view.pileArea(filaPile(1));
+    const Rect left = m_view.pileArea(tableauPile(0)), right = m_view.pileArea(tableauPile(1));
     ASSERT_FALSE(left.isEmpty());
     ASSERT_GT(right.x, left.right()); // two columns with a gap between them
     // A card a little right of the gap's middle covers more of the right column.
     const int middle = (left.right() + right.x) / 2 + 4;
     const Rect dragged{middle - left.width / 2, right.y, left.width, left.height};
-    EXPECT_EQ(dropCandidates(m_view, dragged), (std::vector<PileRef>{filaPile(1), filaPile(0)}));
+    EXPECT_EQ(dropCandidates(m_view, dragged), (std::vector<PileRef>{tableauPile(1), tableauPile(0)}));
     // Away from every pile: nothing to try; over a free cell: only it.
     EXPECT_TRUE(dropCandidates(m_view, {2000, 2000, 71, 96}).empty());
-    EXPECT_EQ(dropCandidates(m_view, m_view.pileArea(appoggPile(2))), std::vector<PileRef>{appoggPile(2)});
+    EXPECT_EQ(dropCandidates(m_view, m_view.pileArea(reservePile(2))), std::vector<PileRef>{reservePile(2)});
 }
 
 TEST_F(TableViewTest, NoGameShowsTheBackgroundOnly)
@@ -164,20 +164,20 @@ TEST_F(TableViewTest, APreviewLaysTheTableIntoItsPictureAndLeavesTheWindowAlone)
 {
     start(Freecell, m_window);
     const PilePositions onWindow = m_view.positions();
-    const Point firstOnWindow = onWindow.at(filaPile(0));
+    const Point firstOnWindow = onWindow.at(tableauPile(0));
     const Colour windowPixel = m_view.tableBuffer().pixel(firstOnWindow.x + 30, firstOnWindow.y + 8);
 
     MemoryBitmap picture(900, 555);
     const Size reach = m_view.paintPreview(picture);
     const CardSize card = m_view.pictures().size();
     const LayoutInputs preview{900, 555, TableView::PreviewTop, 554, {1280, 1024}, card, true};
-    const PilePositions expected = fnComputeLayout(m_view.rules(), preview);
-    ASSERT_NE(expected.at(filaPile(0)), firstOnWindow) << "the window and the picture lay out alike";
+    const PilePositions expected = computeLayout(m_view.rules(), preview);
+    ASSERT_NE(expected.at(tableauPile(0)), firstOnWindow) << "the window and the picture lay out alike";
     const CardTable& cards = m_view.cards();
     int right = 0, bottom = 0;
     for (int i = 0; i < 8; ++i) {
-        const Point at = expected.at(filaPile(i));
-        const std::string& pile = cards.piles.fila[std::size_t(i)];
+        const Point at = expected.at(tableauPile(i));
+        const std::string& pile = cards.piles.tableau[std::size_t(i)];
         EXPECT_EQ(cardShownAt(picture, at.x + 30, at.y + 8), cardAt(pile, 0)) << "pile " << i + 1;
         right = std::max(right, at.x + card.width);
         bottom = std::max(bottom, at.y + m_view.steps().upVertical * (cardCount(pile) - 1) + card.height);
@@ -215,7 +215,7 @@ LayoutInputs fitInputs(const TableWindow& w)
 
 TEST_F(TableViewTest, CardsThatFitTheWindowAreDrawnOncePerSizeAndLaidOutWithIt)
 {
-    m_pictures.store.fnStoreSet(Fld::Card_Size, "F");
+    m_pictures.store.setText(Fld::Card_Size, "F");
     test::MemoryCardArt& art = m_pictures.graphics.memoryCardArt();
     start(Freecell, m_window);
     const CardSize large = fitCardSize(m_game.rules, fitInputs(m_window));
@@ -229,12 +229,12 @@ TEST_F(TableViewTest, CardsThatFitTheWindowAreDrawnOncePerSizeAndLaidOutWithIt)
 
     // Laid out with the fit card: the tableau's top cards show their drawn faces, the steps are
     // the big card's scaled.
-    const PilePositions laid = fnComputeLayout(m_game.rules, withFitCard(windowInputs(m_window), large.width));
-    EXPECT_EQ(m_view.steps(), fnSetFanSteps(m_game.rules, FitCardSize, large));
+    const PilePositions laid = computeLayout(m_game.rules, withFitCard(windowInputs(m_window), large.width));
+    EXPECT_EQ(m_view.steps(), setFanSteps(m_game.rules, FitCardSize, large));
     for (int i = 0; i < 8; ++i) {
-        const std::string& pile = m_game.cards.piles.fila[std::size_t(i)];
-        EXPECT_EQ(m_view.positions().at(filaPile(i)), laid.at(filaPile(i)));
-        const Rect top = m_view.pileArea(filaPile(i));
+        const std::string& pile = m_game.cards.piles.tableau[std::size_t(i)];
+        EXPECT_EQ(m_view.positions().at(tableauPile(i)), laid.at(tableauPile(i)));
+        const Rect top = m_view.pileArea(tableauPile(i));
         EXPECT_EQ(m_view.tableBuffer().pixel(top.x + large.width / 2, top.y + large.height / 2),
                   test::MemoryCardArt::faceColour(CardPictures::faceIndex(topCard(pile))));
     }
@@ -253,7 +253,7 @@ TEST_F(TableViewTest, CardsThatFitTheWindowAreDrawnOncePerSizeAndLaidOutWithIt)
 TEST_F(TableViewTest, OnAFinerScreenTheTableIsInDevicePixels)
 {
     constexpr double Scale = 1.5;
-    m_pictures.store.fnStoreSet(Fld::Card_Size, "F");
+    m_pictures.store.setText(Fld::Card_Size, "F");
     m_view.setDeviceScale(Scale);
     start(Freecell, m_window);
     const CardPictures& pictures = m_view.pictures();
@@ -262,22 +262,22 @@ TEST_F(TableViewTest, OnAFinerScreenTheTableIsInDevicePixels)
     EXPECT_EQ(m_view.deviceScale(), Scale);
     EXPECT_EQ(pictures.size(), (CardSize{scaledLength(card.width, Scale), scaledLength(card.height, Scale)}));
     EXPECT_EQ(pictures.shadowWidth(), scaledLength(cardShadowWidth(FitCardSize, card), Scale));
-    EXPECT_EQ(m_view.steps(), scaledSteps(fnSetFanSteps(m_game.rules, FitCardSize, card), Scale));
+    EXPECT_EQ(m_view.steps(), scaledSteps(setFanSteps(m_game.rules, FitCardSize, card), Scale));
     EXPECT_GE(m_view.tableBuffer().width(), scaledLength(1280 + 30, Scale));
     EXPECT_EQ(m_view.deviceWindow().clientHeight, scaledLength(m_window.clientHeight, Scale));
 
     // Device points find the cards they lie on: every card's own band of a tableau pile, and the
     // pile's top card over its whole face.
     for (int i = 0; i < 8; ++i) {
-        const std::string& pile = m_game.cards.piles.fila[std::size_t(i)];
+        const std::string& pile = m_game.cards.piles.tableau[std::size_t(i)];
         for (int position = 0; position < cardCount(pile); ++position) {
-            const Point corner = m_view.cardCorner(m_game.cards, filaPile(i), position);
+            const Point corner = m_view.cardCorner(m_game.cards, tableauPile(i), position);
             const PileHit hit = m_view.hitAt({corner.x + pictures.size().width / 2, corner.y + 1});
-            EXPECT_EQ(hit.pile, filaPile(i));
+            EXPECT_EQ(hit.pile, tableauPile(i));
             EXPECT_EQ(hit.card, cardAt(pile, position)) << "pile " << i + 1 << " card " << position;
             EXPECT_EQ(hit.corner, corner);
         }
-        const Rect top = m_view.pileArea(filaPile(i));
+        const Rect top = m_view.pileArea(tableauPile(i));
         EXPECT_EQ(m_view.hitAt({top.right() - 1, top.bottom() - 2}).card, topCard(pile));
         EXPECT_NE(m_view.hitAt({top.x + 1, top.bottom() + 1}).card, topCard(pile));
     }
@@ -298,26 +298,26 @@ TEST_F(TableViewTest, BigCardsOnADoubleScreenAreDrawnAtTwiceTheirPixels)
     ASSERT_TRUE(pictures.back());
     EXPECT_EQ(pictures.back()->width(), 142);
     EXPECT_EQ(art.callsOf("scaled", {{142, 192}, 1}), 1);
-    const Point first = m_view.positions().at(filaPile(0));
+    const Point first = m_view.positions().at(tableauPile(0));
     EXPECT_EQ(first.x % 2, 0) << "table positions doubled";
 }
 
 TEST_F(TableViewTest, AnUnreadableCardDrawingFallsBackToTheFirstSetThenToTheLibrarysFaces)
 {
     m_pictures.library.addTablePictures('B', {1});
-    m_pictures.store.fnStoreSet(Fld::Card_Size, "F");
-    m_pictures.store.fnStoreSet(Fld::Card, "004");
+    m_pictures.store.setText(Fld::Card_Size, "F");
+    m_pictures.store.setText(Fld::Card, "004");
     test::MemoryCardArt& art = m_pictures.graphics.memoryCardArt();
-    const std::string programDir = m_pictures.store.fnStoreGet(Fld::ProgramDir);
+    const std::string programDir = m_pictures.store.text(Fld::ProgramDir);
     art.setUnreadable(findFile(programDir, std::string(assets::cardDrawingFolder) + "/" + assets::cardDrawingName(4)));
     start(Freecell, m_window);
-    EXPECT_EQ(m_pictures.store.fnStoreGet(Fld::Card), "001");
+    EXPECT_EQ(m_pictures.store.text(Fld::Card), "001");
     ASSERT_TRUE(m_view.pictures().face(1));
 
     // No drawing at all: the library's big faces scaled, rather than no faces.
     for (int set = 1; set <= 5; ++set)
         art.setUnreadable(findFile(programDir, std::string(assets::cardDrawingFolder) + "/" + assets::cardDrawingName(set)));
-    m_pictures.store.fnStoreSet(Fld::Card, "004");
+    m_pictures.store.setText(Fld::Card, "004");
     m_view.resized({900, 700, 892, 660, 50, 16});
     const CardSize card = m_view.pictures().tableSize();
     ASSERT_TRUE(m_view.pictures().face(1));

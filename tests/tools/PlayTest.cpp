@@ -171,12 +171,12 @@ struct Position {
 int runBottomThatFitsAFoundation(const Game& game)
 {
     for (int i = 0; i < tableausInUse(game.rules); ++i) {
-        const std::string& fila = game.cards.piles.fila[std::size_t(i)];
-        const int position = cardCount(fila) - 2, card = cardAt(fila, position);
-        if (position < 0 || pickUp(game, filaPile(i), card).count != 2)
+        const std::string& tableau = game.cards.piles.tableau[std::size_t(i)];
+        const int position = cardCount(tableau) - 2, card = cardAt(tableau, position);
+        if (position < 0 || pickUp(game, tableauPile(i), card).count != 2)
             continue;
         for (int d = 0; d < foundationsInUse(game.rules); ++d)
-            if (mayDrop(game, PickUp{filaPile(i), card, position, 1}, destPile(d)))
+            if (mayDrop(game, PickUp{tableauPile(i), card, position, 1}, foundationPile(d)))
                 return card;
     }
     return 0;
@@ -205,10 +205,10 @@ TEST_F(PlayTest, RefusedCommandsChangeNothing)
     const Position freecell = runThatFitsAFoundation();
     const int runBottom = runBottomThatFitsAFoundation(freecell.game);
     const PileRef runPile = locateCard(freecell.game, runBottom).pile;
-    const std::string& fila = *freecell.game.cards.piles.pile(runPile);
-    const int covered = cardAt(fila, 0), top = topCard(fila);
+    const std::string& tableau = *freecell.game.cards.piles.pile(runPile);
+    const int covered = cardAt(tableau, 0), top = topCard(tableau);
     const Position klondike{test::dealtGame(KlondikeId, "22"), {}};
-    const std::string& seventh = klondike.game.cards.piles.fila[6];
+    const std::string& seventh = klondike.game.cards.piles.tableau[6];
     const int faceDownTop = cardAt(seventh, cardCount(seventh) - 2);
     ASSERT_TRUE(klondike.game.cards.deck.isFaceDown(faceDownTop));
     ASSERT_TRUE(klondike.game.cards.deck.isFaceDown(cardAt(seventh, 0)));
@@ -264,7 +264,7 @@ TEST_F(PlayTest, RefusedCommandsChangeNothing)
 TEST_F(PlayTest, UndoRedoSaveAndOpenAndAnUnknownCommandStops)
 {
     const Game game = test::dealtGame(FreecellId, "5");
-    const std::string move = command("drop", topCard(game.cards.piles.fila[0]), "Appogg1") + '\n';
+    const std::string move = command("drop", topCard(game.cards.piles.tableau[0]), "Appogg1") + '\n';
     const std::string saved = m_tmp.file("saved game.gam");
     // Freecell has no stock; nothing to undo or redo before the first move.
     const PlayRun played = play("1 5", "stock\nundo\nredo\n" + move + "print\nsave " + saved + "\nundo\nredo\nundo\n"
@@ -281,7 +281,7 @@ TEST_F(PlayTest, UndoRedoSaveAndOpenAndAnUnknownCommandStops)
     EXPECT_EQ(lines(4 + T + 5 + T, 2), (std::vector<std::string>{"ok", "refused"}));
     // The saved game brings back the table after the move, and its history undoes the move.
     EXPECT_EQ(lines(4, T), lines(4 + T + 5, T));
-    EXPECT_EQ(pileOf(played.table(), topCard(game.cards.piles.fila[0])), "Fila1");
+    EXPECT_EQ(pileOf(played.table(), topCard(game.cards.piles.tableau[0])), "Fila1");
 
     const PlayRun unknown = play("1 5", move + "Drop 017 Fila1\n" + move);
     EXPECT_EQ(unknown.status, 2);
@@ -323,8 +323,8 @@ TEST_F(PlayTest, PreferencesDecideWhereAClickSendsACard)
     const Game game = test::dealtGame(FreecellId, "1");
     int ace = 0;
     for (int i = 0; i < tableausInUse(game.rules); ++i)
-        if (rank(topCard(game.cards.piles.fila[std::size_t(i)])) == Ace)
-            ace = topCard(game.cards.piles.fila[std::size_t(i)]);
+        if (rank(topCard(game.cards.piles.tableau[std::size_t(i)])) == Ace)
+            ace = topCard(game.cards.piles.tableau[std::size_t(i)]);
     ASSERT_NE(ace, 0);
     const struct {
         const char* prefs;
@@ -352,7 +352,7 @@ TEST_F(PlayTest, AutoplayTakesCardsToTheFoundationsAfterAMove)
     const Game game = test::dealtGame(FreecellId, "22");
     int ace = 0, cover = 0;
     for (int i = 0; i < tableausInUse(game.rules) && ace == 0; ++i) {
-        const std::string& pile = game.cards.piles.fila[std::size_t(i)];
+        const std::string& pile = game.cards.piles.tableau[std::size_t(i)];
         if (rank(cardAt(pile, cardCount(pile) - 2)) == Ace) {
             ace = cardAt(pile, cardCount(pile) - 2);
             cover = topCard(pile);
@@ -495,7 +495,7 @@ const StoredLine storedLines[] = {
     {"klondike-by-threes", 3, "24", wonAfterTurningTheWaste, false, checkWonAfterTurningTheWaste},
     {"spider-one-suit", 4, "8",
      [](const Game&, const Game& now) {
-         return std::ranges::any_of(now.cards.piles.dest, [](const std::string& pile) { return cardCount(pile) == 13; });
+         return std::ranges::any_of(now.cards.piles.foundations, [](const std::string& pile) { return cardCount(pile) == 13; });
      },
      false,
      [](const PlayedScript& played) {
@@ -507,8 +507,8 @@ const StoredLine storedLines[] = {
     {"canfield", 8, "2",
      // A tableau pile starts with a card that was dealt to the reserve: the reserve filled it.
      [](const Game& dealt, const Game& now) {
-         return std::ranges::any_of(now.cards.piles.fila, [&](const std::string& pile) {
-             return !pile.empty() && locateCard(dealt, cardAt(pile, 0)).pile.group == PileGroup::Appogg;
+         return std::ranges::any_of(now.cards.piles.tableau, [&](const std::string& pile) {
+             return !pile.empty() && locateCard(dealt, cardAt(pile, 0)).pile.group == PileGroup::Reserve;
          });
      },
      true,
@@ -523,8 +523,8 @@ const StoredLine storedLines[] = {
          EXPECT_EQ(cardsOf(after, "Appogg1"), reserve);
          int filled = 0;
          for (int i = 1; i <= 4; ++i) {
-             const std::string fila = "Fila" + std::to_string(i);
-             filled += cardsOf(after, fila) == std::vector{top} && cardsOf(before, fila) != std::vector{top} ? 1 : 0;
+             const std::string tableau = "Fila" + std::to_string(i);
+             filled += cardsOf(after, tableau) == std::vector{top} && cardsOf(before, tableau) != std::vector{top} ? 1 : 0;
          }
          EXPECT_EQ(filled, 1) << "no emptied tableau pile took the reserve's top card " << top;
      }},

@@ -8,9 +8,9 @@
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtResourceLibrary.h"
 #include "platform/test/TestPorts.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmOpenGame.h"
-#include "stats/ui/TfrmGameWon.h"
+#include "shell/MainWindow.h"
+#include "shell/GameBrowserDialog.h"
+#include "stats/ui/GameWonDialog.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,13 +34,13 @@ public:
     {
         if (event->type() != QEvent::Show)
             return false;
-        if (auto* dialog = qobject_cast<TfrmOpenGame*>(watched); dialog && browser) {
+        if (auto* dialog = qobject_cast<GameBrowserDialog*>(watched); dialog && browser) {
             QTimer::singleShot(0, dialog, [dialog] {
                 if (dialog->selectedCode() < 0)
                     dialog->selectGame(1);
                 dialog->confirm();
             });
-        } else if (auto* won = qobject_cast<TfrmGameWon*>(watched); won && gameWon) {
+        } else if (auto* won = qobject_cast<GameWonDialog*>(watched); won && gameWon) {
             QTimer::singleShot(0, won, &QDialog::reject);
         }
         return false;
@@ -85,20 +85,20 @@ public:
     void restartSession() { m_store = std::make_unique<SessionStore>(m_program.path().toStdString()); }
 
     // The window on the test ports; events: another message pump in their place.
-    std::unique_ptr<TfrmMain> openWindow(EventPump* events = nullptr)
+    std::unique_ptr<MainWindow> openWindow(EventPump* events = nullptr)
     {
         Ports p = ports.ports();
         const Ports used{p.messages, p.clock, events ? *events : p.events, p.random, p.sound, m_library, p.dialogs,
                          m_graphics, p.pointer, p.app, p.locale};
-        return std::make_unique<TfrmMain>(*m_store, used, ProgramFiles(programDir(), m_data->path().toStdString()));
+        return std::make_unique<MainWindow>(*m_store, used, ProgramFiles(programDir(), m_data->path().toStdString()));
     }
 
     // A shown window of the given size playing Freecell deal 1234567 (or the number given),
     // automatic play off; events: as for openWindow.
-    std::unique_ptr<TfrmMain> playFreecell(QSize size = {1016, 740}, const char* number = "1234567",
+    std::unique_ptr<MainWindow> playFreecell(QSize size = {1016, 740}, const char* number = "1234567",
                                            EventPump* events = nullptr)
     {
-        std::unique_ptr<TfrmMain> window = openWindow(events);
+        std::unique_ptr<MainWindow> window = openWindow(events);
         window->setWindowState(Qt::WindowNoState);
         window->resize(size);
         window->show();
@@ -108,7 +108,7 @@ public:
         if (window->autoPlay())
             window->toggleAutoPlay();
         // The first run deals Freecell; a new deal of the chosen number replaces it.
-        window->store().fnStoreSet(Fld::GameNumber, number);
+        window->store().setText(Fld::GameNumber, number);
         window->session().newDeal(true, false, KeepNumber, true);
         return window;
     }

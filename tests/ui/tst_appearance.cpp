@@ -39,7 +39,7 @@ private slots:
         QVERIFY(openResourceLibrary(m_library, m_messages, KST_PROGRAM_DIR));
         for (const auto& [field, value] : {std::pair{Fld::Background_def, "N"}, {Fld::Customized_Background, "N"},
                                            {Fld::Background_Fixed_Col, "0"}, {Fld::Fade_Background, "N"}})
-            m_store.fnStoreSet(field, value);
+            m_store.setText(field, value);
     }
 
     void everyShippedCardSetLoadsCompletely()
@@ -54,13 +54,13 @@ private slots:
         cases.push_back({"M", assets::smallSizesCardSet});
         cases.push_back({"L", assets::smallSizesCardSet});
         for (const Case& c : cases) {
-            m_store.fnStoreSet(Fld::Card_Size, c.size);
-            m_store.fnStoreSet(Fld::Card, assets::threeDigits(c.set));
-            m_store.fnStoreSet(Fld::Back_Card, "006");
+            m_store.setText(Fld::Card_Size, c.size);
+            m_store.setText(Fld::Card, assets::threeDigits(c.set));
+            m_store.setText(Fld::Back_Card, "006");
             CardPictures pictures;
             const QString what = QStringLiteral("%1 %2").arg(QLatin1String(c.size)).arg(c.set);
             QVERIFY2(loadCardPictures(m_context, pictures), qPrintable(what));
-            QCOMPARE(m_store.fnStoreGet(Fld::Card), assets::threeDigits(c.set));
+            QCOMPARE(m_store.text(Fld::Card), assets::threeDigits(c.set));
             const CardSize size = cardSizeFor(c.size[0], {});
             for (int card : {1, 13, 40, 52, 105}) {
                 QVERIFY2(pictures.face(card), qPrintable(what));
@@ -77,12 +77,12 @@ private slots:
 
     void everyBackLoadsAtItsSize()
     {
-        m_store.fnStoreSet(Fld::Card_Size, "B");
-        m_store.fnStoreSet(Fld::Card, "001");
+        m_store.setText(Fld::Card_Size, "B");
+        m_store.setText(Fld::Card, "001");
         CardPictures pictures;
         QVERIFY(loadCardPictures(m_context, pictures, true));
         for (const assets::NamedPicture& back : assets::cardBacks) {
-            m_store.fnStoreSet(Fld::Back_Card, assets::threeDigits(back.number));
+            m_store.setText(Fld::Back_Card, assets::threeDigits(back.number));
             QVERIFY2(loadCardBack(m_context, pictures), back.name.data());
             QCOMPARE(pictures.back()->width(), 71);
             QCOMPARE(pictures.back()->height(), 96);
@@ -105,7 +105,7 @@ private slots:
             return colours;
         };
         for (const assets::NamedPicture& background : assets::backgrounds) {
-            m_store.fnStoreSet(Fld::Background_bmp, std::to_string(background.number));
+            m_store.setText(Fld::Background_bmp, std::to_string(background.number));
             const std::set<Colour> colours = paint(false);
             QVERIFY2(!colours.contains(rgb(1, 2, 3)), background.name.data());
             QVERIFY2(colours.size() > 1, background.name.data());
@@ -117,8 +117,8 @@ private slots:
     // The random background takes only pictures that exist and suit the display.
     void randomBackgroundsSuitTheDisplay()
     {
-        m_store.fnStoreSet(Fld::Random_Background, "Y");
-        m_store.fnStoreSet(Fld::Fade_Background, "N");
+        m_store.setText(Fld::Random_Background, "Y");
+        m_store.setText(Fld::Fade_Background, "N");
         std::set<int> known;
         for (const assets::NamedPicture& background : assets::backgrounds)
             known.insert(background.number);
@@ -130,7 +130,7 @@ private slots:
             for (std::uint32_t pick = 0; pick < 80; ++pick) {
                 m_random.queue(pick);
                 randomAppearance(m_context, pictures, buffer, {});
-                const int number = std::stoi(m_store.fnStoreGet(Fld::Background_bmp));
+                const int number = std::stoi(m_store.text(Fld::Background_bmp));
                 if (number == 0)
                     continue; // a colour
                 QVERIFY(known.contains(number));
@@ -139,7 +139,7 @@ private slots:
             }
             QCOMPARE(chosen.size(), bits > 8 ? std::size_t(63) : std::size_t(5));
         }
-        m_store.fnStoreSet(Fld::Random_Background, "N");
+        m_store.setText(Fld::Random_Background, "N");
         m_graphics.bits = 32;
         QVERIFY(m_messages.shown().empty());
     }

@@ -2,7 +2,7 @@
 
 #include "UiTestSupport.h"
 
-#include "table/ui/C_TBitmapAnimated.h"
+#include "table/ui/FilmstripPicture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -33,12 +33,12 @@ private slots:
 
     void framesWrapAndNegativeMeansTheLast()
     {
-        C_TBitmapAnimated control;
+        FilmstripPicture control;
         QCOMPARE(control.size(), QSize(30, 30));
         control.setBitMap(strip(4, 20));
         QCOMPARE(control.height(), 20);
         control.setFrameCount(4);
-        QSignalSpy changes(&control, &C_TBitmapAnimated::OnChangeFrame);
+        QSignalSpy changes(&control, &FilmstripPicture::OnChangeFrame);
         control.setFrame(6);
         QCOMPARE(control.frame(), 2);
         control.setFrame(-1);
@@ -52,7 +52,7 @@ private slots:
 
     void playingStepsAndStopsAtTheEndUnlessLooping()
     {
-        C_TBitmapAnimated control;
+        FilmstripPicture control;
         control.setBitMap(strip(3));
         control.setFrameCount(3);
         control.setLoop(false);
@@ -76,7 +76,7 @@ private slots:
 
     void paintsTheCurrentFrameAndLeavesTheKeyOut()
     {
-        C_TBitmapAnimated control;
+        FilmstripPicture control;
         QImage picture = strip(2);
         picture.setPixel(30 + 5, 5, qRgb(255, 0, 0)); // a red pixel in the green frame
         control.setBitMap(picture);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(shown.pixel(5, 5), qRgb(10, 20, 30));
         QCOMPARE(shown.pixel(10, 10), qRgb(0, 255, 0));
 
-        C_TBitmapAnimated empty;
+        FilmstripPicture empty;
         QCOMPARE(empty.grab().toImage().pixel(15, 15), qRgb(255, 255, 255));
     }
 };

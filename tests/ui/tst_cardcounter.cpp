@@ -6,7 +6,7 @@
 
 #include "engine/Moves.h"
 #include "platform/qt/QtGraphics.h"
-#include "table/ui/TfrmCardCounter.h"
+#include "table/ui/CardCounterWindow.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -52,10 +52,10 @@ private slots:
 
 private:
     // A shown main window playing the game's deal, cards moving at once, automatic play off.
-    TfrmMain& play(int gameId, const char* name);
+    MainWindow& play(int gameId, const char* name);
     // Shown and brought through its first activation, without a game of its own choosing.
     void showAndActivate();
-    TfrmCardCounter& counter() const { return *m_window->findChild<TfrmCardCounter*>("frmCardCounter"); }
+    CardCounterWindow& counter() const { return *m_window->findChild<CardCounterWindow*>("cardCounterWindow"); }
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
     QAction* option(const char* name) const { return counter().findChild<QAction*>(QLatin1String(name)); }
     std::string preference(const char* key) const { return m_window->config().readText("Preference", key, ""); }
@@ -63,7 +63,7 @@ private:
     bool slotShows(int card, CounterMark mark) const;
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstCardCounter::init()
@@ -81,13 +81,13 @@ void TstCardCounter::showAndActivate()
     m_window->firstActivation();
 }
 
-TfrmMain& TstCardCounter::play(int gameId, const char* name)
+MainWindow& TstCardCounter::play(int gameId, const char* name)
 {
     m_window = m_harness.playFreecell();
     [&] { QVERIFY(m_window); }();
     for (const Field animation : {Fld::Cards_Animate, Fld::Redeal_Animation, Fld::Deal_Animation})
-        m_window->store().fnStoreSet(animation, "N");
-    m_window->store().fnStoreSet(Fld::GameNumber, "0000000000042");
+        m_window->store().setText(animation, "N");
+    m_window->store().setText(Fld::GameNumber, "0000000000042");
     m_harness.ports.messages.queueAnswer(Answer::Ok); // leave the Freecell deal
     [&] { QVERIFY(m_window->startGame(gameId, name, false)); }();
     return *m_window;
@@ -107,24 +107,24 @@ bool TstCardCounter::slotShows(int card, CounterMark mark) const
 
 void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
 {
-    TfrmMain& window = play(Klondike, "Klondike");
+    MainWindow& window = play(Klondike, "Klondike");
     GameSession& session = window.session();
     const Game& game = session.game();
-    TfrmCardCounter& shown = counter();
+    CardCounterWindow& shown = counter();
     QVERIFY(!shown.isVisible());
     // F8 reaches the menu bar's item while the main window is the active one.
     window.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     QTest::keyClick(&window, Qt::Key_F8);
     QVERIFY(shown.isVisible());
-    QVERIFY(action("mnuCardCounter")->isChecked());
-    QVERIFY(action("popCardCounter")->isChecked());
+    QVERIFY(action("cardCounterAction")->isChecked());
+    QVERIFY(action("cardCounterPopupAction")->isChecked());
     QCOMPARE(shown.windowTitle(), QStringLiteral("Card counter"));
     QVERIFY(shown.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(shown.marks() == countCards(game, CounterWatch::Both, false));
 
     // The stock's top card goes to the waste and comes back with undo, and again with redo.
-    const int card = topCard(game.pile(Mazzo));
+    const int card = topCard(game.pile(StockPile));
     QVERIFY(slotShows(card, CounterMark::Down));
     QVERIFY(session.pressStock());
     QVERIFY(slotShows(card, CounterMark::Up));
@@ -135,11 +135,11 @@ void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
 
     // Through the stock and over a redeal: the waste turned over lies down again; the undo of the
     // redeal shows the whole waste as it was.
-    while (!game.pile(Mazzo).empty())
+    while (!game.pile(StockPile).empty())
         QVERIFY(session.pressStock());
     const std::vector<CounterMark> beforeRedeal = shown.marks();
     QVERIFY(session.pressStock());
-    QCOMPARE(game.pile(Mazzo_Vis), std::string());
+    QCOMPARE(game.pile(WastePile), std::string());
     QVERIFY(slotShows(card, CounterMark::Down));
     QVERIFY(shown.marks() == countCards(game, CounterWatch::Both, false));
     QVERIFY(session.undo());
@@ -149,7 +149,7 @@ void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
     // A move from the tableau: the card it uncovers shows as the pile now shows it.
     const std::vector<Move> moves = legalMoves(game);
     const auto fromTableau = std::find_if(moves.begin(), moves.end(), [&](const Move& m) {
-        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Fila && findCard(game.pile(m.from), m.card) >= 1;
+        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && findCard(game.pile(m.from), m.card) >= 1;
     });
     QVERIFY(fromTableau != moves.end());
     const std::string& pile = game.pile(fromTableau->from);
@@ -162,10 +162,10 @@ void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
 void TstCardCounter::theWindowIsSizedForTheDeck()
 {
     // One deck: four rows of slots; two decks: eight, 73 pixels more, as the designed heights say.
-    TfrmMain& window = play(Klondike, "Klondike");
-    window.findChild<QAction*>("mnuCardCounter")->trigger();
-    TfrmCardCounter& shown = counter();
-    auto* picture = shown.findChild<QLabel*>("imgBack");
+    MainWindow& window = play(Klondike, "Klondike");
+    window.findChild<QAction*>("cardCounterAction")->trigger();
+    CardCounterWindow& shown = counter();
+    auto* picture = shown.findChild<QLabel*>("backPicture");
     QCOMPARE(picture->size(), QSize(198, 75));
     QCOMPARE(shown.width(), 198);
     const int oneDeck = shown.height();
@@ -184,21 +184,21 @@ void TstCardCounter::theWindowIsSizedForTheDeck()
 void TstCardCounter::closingTheWindowUnchecksTheCommands()
 {
     play(Klondike, "Klondike");
-    action("popCardCounter")->trigger();
-    TfrmCardCounter& shown = counter();
+    action("cardCounterPopupAction")->trigger();
+    CardCounterWindow& shown = counter();
     QVERIFY(shown.isVisible());
-    QVERIFY(action("mnuCardCounter")->isChecked());
+    QVERIFY(action("cardCounterAction")->isChecked());
     shown.close();
     QVERIFY(!shown.isVisible());
-    QVERIFY(!action("mnuCardCounter")->isChecked());
-    QVERIFY(!action("popCardCounter")->isChecked());
+    QVERIFY(!action("cardCounterAction")->isChecked());
+    QVERIFY(!action("cardCounterPopupAction")->isChecked());
     // The command opens it again, counted afresh.
-    action("mnuCardCounter")->trigger();
+    action("cardCounterAction")->trigger();
     QVERIFY(shown.isVisible());
-    QVERIFY(action("popCardCounter")->isChecked());
-    action("mnuCardCounter")->trigger();
+    QVERIFY(action("cardCounterPopupAction")->isChecked());
+    action("cardCounterAction")->trigger();
     QVERIFY(!shown.isVisible());
-    QVERIFY(!action("mnuCardCounter")->isChecked());
+    QVERIFY(!action("cardCounterAction")->isChecked());
 }
 
 void TstCardCounter::theOptions_data()
@@ -208,13 +208,13 @@ void TstCardCounter::theOptions_data()
     QTest::addColumn<bool>("inverted");
     const int both = int(CounterWatch::Both), stock = int(CounterWatch::StockOnly),
               tableau = int(CounterWatch::TableauOnly);
-    QTest::newRow("tableau only") << QStringList{"mnuTableauOnly"} << tableau << false;
-    QTest::newRow("stock only") << QStringList{"mnuStockOnly"} << stock << false;
-    QTest::newRow("tableau unchecks stock") << QStringList{"mnuStockOnly", "mnuTableauOnly"} << tableau << false;
-    QTest::newRow("stock unchecks tableau") << QStringList{"mnuTableauOnly", "mnuStockOnly"} << stock << false;
-    QTest::newRow("unchecked again: both") << QStringList{"mnuStockOnly", "mnuStockOnly"} << both << false;
-    QTest::newRow("inverted") << QStringList{"mnuInverted"} << both << true;
-    QTest::newRow("stock only inverted") << QStringList{"mnuInverted", "mnuStockOnly"} << stock << true;
+    QTest::newRow("tableau only") << QStringList{"tableauOnlyAction"} << tableau << false;
+    QTest::newRow("stock only") << QStringList{"stockOnlyAction"} << stock << false;
+    QTest::newRow("tableau unchecks stock") << QStringList{"stockOnlyAction", "tableauOnlyAction"} << tableau << false;
+    QTest::newRow("stock unchecks tableau") << QStringList{"tableauOnlyAction", "stockOnlyAction"} << stock << false;
+    QTest::newRow("unchecked again: both") << QStringList{"stockOnlyAction", "stockOnlyAction"} << both << false;
+    QTest::newRow("inverted") << QStringList{"invertedAction"} << both << true;
+    QTest::newRow("stock only inverted") << QStringList{"invertedAction", "stockOnlyAction"} << stock << true;
 }
 
 void TstCardCounter::theOptions()
@@ -222,17 +222,17 @@ void TstCardCounter::theOptions()
     QFETCH(QStringList, clicks);
     QFETCH(int, watch);
     QFETCH(bool, inverted);
-    TfrmMain& window = play(Klondike, "Klondike");
+    MainWindow& window = play(Klondike, "Klondike");
     for (const QString& item : clicks)
         option(item.toLatin1().constData())->trigger();
 
-    const TfrmCardCounter& shown = counter();
+    const CardCounterWindow& shown = counter();
     QCOMPARE(int(shown.watch()), watch);
     QCOMPARE(shown.inverted(), inverted);
-    QCOMPARE(option("mnuStockOnly")->isChecked(), watch == int(CounterWatch::StockOnly));
-    QCOMPARE(option("mnuTableauOnly")->isChecked(), watch == int(CounterWatch::TableauOnly));
+    QCOMPARE(option("stockOnlyAction")->isChecked(), watch == int(CounterWatch::StockOnly));
+    QCOMPARE(option("tableauOnlyAction")->isChecked(), watch == int(CounterWatch::TableauOnly));
     QVERIFY(shown.marks() == countCards(window.session().game(), CounterWatch(watch), inverted));
-    const int stockTop = topCard(window.session().game().pile(Mazzo));
+    const int stockTop = topCard(window.session().game().pile(StockPile));
     QVERIFY(slotShows(stockTop, shown.marks()[std::size_t(stockTop)]));
     // Every switch is written at once.
     QCOMPARE(preference("CardCounter_Stock"), std::string(watch == int(CounterWatch::StockOnly) ? "Y" : "N"));
@@ -263,9 +263,9 @@ void TstCardCounter::aSavedPlace()
     m_window = m_harness.openWindow();
     const QPoint designed = counter().pos();
     showAndActivate();
-    TfrmCardCounter& shown = counter();
+    CardCounterWindow& shown = counter();
     QVERIFY(shown.isVisible());
-    QVERIFY(action("mnuCardCounter")->isChecked());
+    QVERIFY(action("cardCounterAction")->isChecked());
     if (!moved) {
         QCOMPARE(shown.pos(), designed);
         return;
@@ -281,10 +281,10 @@ void TstCardCounter::aSavedPlace()
 void TstCardCounter::placeAndSwitchesSurviveARestart()
 {
     play(Klondike, "Klondike");
-    action("mnuCardCounter")->trigger();
+    action("cardCounterAction")->trigger();
     counter().move(310, 220);
-    option("mnuTableauOnly")->trigger();
-    option("mnuInverted")->trigger();
+    option("tableauOnlyAction")->trigger();
+    option("invertedAction")->trigger();
     QVERIFY(m_window->close());
     QCOMPARE(preference("CardCounter_Visible"), std::string("Y"));
     QCOMPARE(preference("CardCounter_Left"), std::string("310"));
@@ -295,9 +295,9 @@ void TstCardCounter::placeAndSwitchesSurviveARestart()
     m_window = m_harness.openWindow();
     QVERIFY(!counter().isVisible());
     showAndActivate();
-    TfrmCardCounter& shown = counter();
+    CardCounterWindow& shown = counter();
     QVERIFY(shown.isVisible());
-    QVERIFY(action("mnuCardCounter")->isChecked());
+    QVERIFY(action("cardCounterAction")->isChecked());
     QCOMPARE(shown.pos(), QPoint(310, 220));
     QCOMPARE(shown.watch(), CounterWatch::TableauOnly);
     QVERIFY(shown.inverted());
@@ -311,7 +311,7 @@ void TstCardCounter::placeAndSwitchesSurviveARestart()
     m_window = m_harness.openWindow();
     showAndActivate();
     QVERIFY(!counter().isVisible());
-    QVERIFY(!action("mnuCardCounter")->isChecked());
+    QVERIFY(!action("cardCounterAction")->isChecked());
 }
 
 KST_UI_TEST_MAIN(TstCardCounter)

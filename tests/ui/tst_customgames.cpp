@@ -5,8 +5,8 @@
 #include "MainWindowHarness.h"
 
 #include "shell/GameFolders.h"
-#include "shell/TfrmCustomizeRules.h"
-#include "shell/TfrmFavorite.h"
+#include "shell/CustomRulesDialog.h"
+#include "shell/FavouritesDialog.h"
 #include "engine/Moves.h"
 #include "stats/Statistics.h"
 #include "stats/ui/StatsContext.h"
@@ -64,10 +64,10 @@ void storeAs(QDialog& rules, const QString& name)
 {
     onModal(
         [&name](QDialog& naming) {
-            typeInto(naming, "edtName", name);
-            naming.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            typeInto(naming, "nameEdit", name);
+            naming.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         },
-        [&rules] { childOf<QPushButton>(rules, "btnOK")->click(); });
+        [&rules] { childOf<QPushButton>(rules, "okButton")->click(); });
 }
 
 QStringList menuCaptions(const QMenu* menu)
@@ -102,15 +102,15 @@ private:
     // Runs the customize-rules dialog and hands it to `work`.
     void customize(const std::function<void(QDialog&)>& work)
     {
-        onModal(work, [this] { action("mnuCustomizeRules")->trigger(); });
+        onModal(work, [this] { action("customizeRulesAction")->trigger(); });
     }
     QAction* action(const char* name) { return m_window->findChild<QAction*>(QLatin1String(name)); }
     std::string customGamesPath() const { return m_harness.dataDir() + "/GAM_CUST.DAT"; }
-    int currentGameId() { return int(numberOr(m_window->store().fnStoreGet(Fld::GameId), -1)); }
+    int currentGameId() { return int(numberOr(m_window->store().text(Fld::GameId), -1)); }
     std::vector<std::string> boxTexts() const { return m_harness.ports.messages.texts(); }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstCustomGames::init()
@@ -122,7 +122,7 @@ void TstCustomGames::init()
     m_window->firstActivation(); // the browser answers with Freecell
     if (m_window->autoPlay())
         m_window->toggleAutoPlay();
-    m_window->store().fnStoreSet(Fld::ConfirmQuitGame, "N");
+    m_window->store().setText(Fld::ConfirmQuitGame, "N");
 }
 
 void TstCustomGames::customizeTheRunningGameAndPlayTheNewOne()
@@ -130,25 +130,25 @@ void TstCustomGames::customizeTheRunningGameAndPlayTheNewOne()
     QVERIFY(startKlondike());
     customize([this](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize rules [Klondike]"));
-        auto* ok = childOf<QPushButton>(dialog, "btnOK");
+        auto* ok = childOf<QPushButton>(dialog, "okButton");
         QVERIFY(!ok->isEnabled()); // nothing changed yet
-        QVERIFY(!childOf<QPushButton>(dialog, "btnDelete")->isEnabled());
-        QVERIFY(childOf<QRadioButton>(dialog, "rbtRedealsUnlimited")->isChecked());
-        QVERIFY(childOf<QRadioButton>(dialog, "rbKingOnly")->isChecked());
+        QVERIFY(!childOf<QPushButton>(dialog, "deleteButton")->isEnabled());
+        QVERIFY(childOf<QRadioButton>(dialog, "redealsUnlimitedRadio")->isChecked());
+        QVERIFY(childOf<QRadioButton>(dialog, "kingOnlyRadio")->isChecked());
 
-        typeInto(dialog, "edtCardsShuffeled", QStringLiteral("3"));
+        typeInto(dialog, "cardsShuffledEdit", QStringLiteral("3"));
         QVERIFY(ok->isEnabled());
-        childOf<QRadioButton>(dialog, "rbtRedealsSpecified")->click();
-        typeInto(dialog, "edtRedealsNumber", QStringLiteral("2"));
-        QCOMPARE(childOf<QLabel>(dialog, "lblTotDeals")->text(), QStringLiteral("(3 deals in all)"));
-        childOf<QRadioButton>(dialog, "rbNone")->click();
+        childOf<QRadioButton>(dialog, "redealsSpecifiedRadio")->click();
+        typeInto(dialog, "redealsNumberEdit", QStringLiteral("2"));
+        QCOMPARE(childOf<QLabel>(dialog, "totalDealsLabel")->text(), QStringLiteral("(3 deals in all)"));
+        childOf<QRadioButton>(dialog, "noneRadio")->click();
 
         m_harness.ports.messages.queueAnswer(Answer::Yes); // start it now
         onModal(
             [](QDialog& name) {
-                QCOMPARE(name.findChild<QLabel*>(QStringLiteral("lblGameName"))->text(), QStringLiteral("Klondike."));
-                typeInto(name, "edtName", QStringLiteral("Klondike in threes"));
-                name.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                QCOMPARE(name.findChild<QLabel*>(QStringLiteral("gameNameLabel"))->text(), QStringLiteral("Klondike."));
+                typeInto(name, "nameEdit", QStringLiteral("Klondike in threes"));
+                name.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                 QVERIFY(!name.isVisible());
             },
             [ok] { ok->click(); });
@@ -158,8 +158,8 @@ void TstCustomGames::customizeTheRunningGameAndPlayTheNewOne()
     QCOMPARE(boxTexts().back(), std::string("Do you want to start the new game\rKlondike in threes\r"
                                             "now and quit the current game?"));
     QCOMPARE(currentGameId(), kFirstCustomCode);
-    QCOMPARE(m_window->store().fnStoreGet(Fld::Game_name), std::string("Klondike in threes"));
-    const CustomGameBase record = fnCustomGameBase(customGamesPath(), kFirstCustomCode);
+    QCOMPARE(m_window->store().text(Fld::Game_name), std::string("Klondike in threes"));
+    const CustomGameBase record = customGameBase(customGamesPath(), kFirstCustomCode);
     QCOMPARE(record.baseGameId, Klondike);
     QCOMPARE(record.overrides, std::string("0030033"));
 
@@ -168,9 +168,9 @@ void TstCustomGames::customizeTheRunningGameAndPlayTheNewOne()
     QCOMPARE(int(game.rules[Rule::CardsPerStockClick]), 3);
     QCOMPARE(int(game.rules[Rule::Deals]), 3);
     QCOMPARE(int(game.rules[Rule::TableauEmptyRule + 6]), 0);
-    const std::size_t stock = game.pile(Mazzo).size();
+    const std::size_t stock = game.pile(StockPile).size();
     QVERIFY(m_window->session().pressStock());
-    QCOMPARE(game.pile(Mazzo).size(), stock - 3 * 3); // three cards of three characters
+    QCOMPARE(game.pile(StockPile).size(), stock - 3 * 3); // three cards of three characters
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Kestrane 2000 [Klondike in threes]  [")));
 
     // It is listed among the customized games; customizing it again starts from its values and
@@ -179,14 +179,14 @@ void TstCustomGames::customizeTheRunningGameAndPlayTheNewOne()
     folder->setExpanded(true);
     QCOMPARE(folder->child(0)->text(0), QStringLiteral("Klondike in threes"));
     customize([](QDialog& dialog) {
-        QCOMPARE(dialog.findChild<NumberBox*>(QStringLiteral("edtCardsShuffeled"))->text(), QStringLiteral("3"));
-        QVERIFY(childOf<QPushButton>(dialog, "btnDelete")->isEnabled());
-        QVERIFY(childOf<QRadioButton>(dialog, "rbNone")->isChecked());
-        childOf<QRadioButton>(dialog, "rbAnyCard")->click();
+        QCOMPARE(dialog.findChild<NumberBox*>(QStringLiteral("cardsShuffledEdit"))->text(), QStringLiteral("3"));
+        QVERIFY(childOf<QPushButton>(dialog, "deleteButton")->isEnabled());
+        QVERIFY(childOf<QRadioButton>(dialog, "noneRadio")->isChecked());
+        childOf<QRadioButton>(dialog, "anyCardRadio")->click();
         storeAs(dialog, QStringLiteral("Open Klondike"));
     });
-    QCOMPARE(fnCustomGameBase(customGamesPath(), 8001).baseGameId, Klondike);
-    QCOMPARE(fnCustomGameBase(customGamesPath(), 8001).overrides, std::string("0030032"));
+    QCOMPARE(customGameBase(customGamesPath(), 8001).baseGameId, Klondike);
+    QCOMPARE(customGameBase(customGamesPath(), 8001).overrides, std::string("0030032"));
 }
 
 void TstCustomGames::namesAreCheckedAndNoKeepsTheRunningGame()
@@ -194,14 +194,14 @@ void TstCustomGames::namesAreCheckedAndNoKeepsTheRunningGame()
     QVERIFY(startKlondike());
     writeFile(customGamesPath(), test::customGamesFile({{8000, "Mine", Klondike, "0010013"}}));
     customize([this](QDialog& dialog) {
-        childOf<QRadioButton>(dialog, "rbtRedealsNone")->click();
-        QCOMPARE(childOf<QLabel>(dialog, "lblTotDeals")->text(), QStringLiteral("(1 deal in all)"));
+        childOf<QRadioButton>(dialog, "redealsNoneRadio")->click();
+        QCOMPARE(childOf<QLabel>(dialog, "totalDealsLabel")->text(), QStringLiteral("(1 deal in all)"));
         // A box that holds more than digits is refused at OK, on its page.
-        typeInto(dialog, "edtCardsShuffeled", QStringLiteral("2x"));
-        childOf<QPushButton>(dialog, "btnOK")->click();
+        typeInto(dialog, "cardsShuffledEdit", QStringLiteral("2x"));
+        childOf<QPushButton>(dialog, "okButton")->click();
         QCOMPARE(boxTexts().back(), std::string("Numbers only are required."));
         QVERIFY(dialog.isVisible());
-        typeInto(dialog, "edtCardsShuffeled", QStringLiteral("2"));
+        typeInto(dialog, "cardsShuffledEdit", QStringLiteral("2"));
 
         const struct {
             QString typed;
@@ -213,29 +213,29 @@ void TstCustomGames::namesAreCheckedAndNoKeepsTheRunningGame()
         onModal(
             [&](QDialog& name) {
                 for (const auto& n : names) {
-                    typeInto(name, "edtName", n.typed);
-                    name.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                    typeInto(name, "nameEdit", n.typed);
+                    name.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                     QVERIFY(name.isVisible());
                     QCOMPARE(boxTexts().back(), std::string(n.refusal));
                 }
-                typeInto(name, "edtName", QStringLiteral("  Two at a time  "));
-                name.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                typeInto(name, "nameEdit", QStringLiteral("  Two at a time  "));
+                name.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             },
-            [&dialog] { childOf<QPushButton>(dialog, "btnOK")->click(); });
+            [&dialog] { childOf<QPushButton>(dialog, "okButton")->click(); });
     });
     // No to starting it: Klondike goes on, the new game waits in the browser.
     QCOMPARE(currentGameId(), Klondike);
     QVERIFY(m_window->gameInProgress());
-    QCOMPARE(fnCustomGameName(customGamesPath(), 8001), std::string("Two at a time"));
-    QCOMPARE(fnCustomGameBase(customGamesPath(), 8001).overrides, std::string("0020001"));
+    QCOMPARE(customGameName(customGamesPath(), 8001), std::string("Two at a time"));
+    QCOMPARE(customGameBase(customGamesPath(), 8001).overrides, std::string("0020001"));
 
     // Cancel in the name dialog leaves the rules dialog open; Cancel there stores nothing.
     customize([](QDialog& dialog) {
-        childOf<QRadioButton>(dialog, "rbNone")->click();
-        onModal([](QDialog& name) { name.reject(); }, [&dialog] { childOf<QPushButton>(dialog, "btnOK")->click(); });
+        childOf<QRadioButton>(dialog, "noneRadio")->click();
+        onModal([](QDialog& name) { name.reject(); }, [&dialog] { childOf<QPushButton>(dialog, "okButton")->click(); });
         QVERIFY(dialog.isVisible());
     });
-    QCOMPARE(fnCustomGames(customGamesPath()).codes.size(), std::size_t(2));
+    QCOMPARE(customGames(customGamesPath()).codes.size(), std::size_t(2));
 }
 
 void TstCustomGames::aGameThatOffersNothingCannotBeCustomized()
@@ -250,14 +250,14 @@ void TstCustomGames::aGameThatOffersNothingCannotBeCustomized()
     QVERIFY(plain >= 0);
     QVERIFY(m_window->startGame(plain, catalogue.gameName(plain), true));
     customize([](QDialog& dialog) {
-        for (const char* name : {"edtCardsShuffeled", "rbtRedealsUnlimited", "rbtRedealsSpecified", "rbtRedealsNone",
-                                 "edtRedealsNumber", "rbAnyCard", "rbKingOnly", "rbNone"}) {
+        for (const char* name : {"cardsShuffledEdit", "redealsUnlimitedRadio", "redealsSpecifiedRadio", "redealsNoneRadio",
+                                 "redealsNumberEdit", "anyCardRadio", "kingOnlyRadio", "noneRadio"}) {
             auto* control = dialog.findChild<QWidget*>(QLatin1String(name));
             QVERIFY2(control && !control->isEnabled(), name);
         }
-        for (const char* name : {"rbAnyCard", "rbKingOnly", "rbNone"})
+        for (const char* name : {"anyCardRadio", "kingOnlyRadio", "noneRadio"})
             QVERIFY2(!childOf<QRadioButton>(dialog, name)->isChecked(), name);
-        QVERIFY(!childOf<QPushButton>(dialog, "btnOK")->isEnabled());
+        QVERIFY(!childOf<QPushButton>(dialog, "okButton")->isEnabled());
     });
 }
 
@@ -271,33 +271,33 @@ void TstCustomGames::deletingTheCustomizedGameOnTheTable()
     // Declined: nothing goes. Agreed: the game leaves the table, and the browser asks for the next
     // (its standing answer starts a catalogue game).
     customize([this](QDialog& dialog) {
-        childOf<QPushButton>(dialog, "btnDelete")->click();
+        childOf<QPushButton>(dialog, "deleteButton")->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(boxTexts().back(), std::string("Are you sure you want to delete this customized game\rMine?\r"
                                                 "Note: the statistics for this game will also be deleted."));
         m_harness.ports.messages.queueAnswer(Answer::Yes);
-        childOf<QPushButton>(dialog, "btnDelete")->click();
+        childOf<QPushButton>(dialog, "deleteButton")->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(currentGameId(), -1);
         QVERIFY(!m_window->session().hasGame());
-        QVERIFY(!action("mnuNew")->isEnabled());
+        QVERIFY(!action("newAction")->isEnabled());
     });
     QVERIFY(currentGameId() >= 0 && currentGameId() < kFirstCustomCode);
-    QCOMPARE(fnCustomGames(customGamesPath()).codes.size(), std::size_t(0));
+    QCOMPARE(customGames(customGamesPath()).codes.size(), std::size_t(0));
     QVERIFY(readFavourites(m_window->config()).empty());
-    QVERIFY(!m_window->findChild<QMenu*>(QStringLiteral("mnuFavoritesList")));
+    QVERIFY(!m_window->findChild<QMenu*>(QStringLiteral("favouritesMenu")));
     // The game it left was recorded, then cleared with the rest.
     StatsContext& stats = m_window->statsContext();
-    QCOMPARE(fnReadStatistics(stats.files, stats.store, 8000, stats.store.fnStoreGet(Fld::UserDefault)).record.lost,
+    QCOMPARE(readStatistics(stats.files, stats.store, 8000, stats.store.text(Fld::UserDefault)).record.lost,
              0LL);
 
     // The next game gets the code again.
     QVERIFY(startKlondike());
     customize([](QDialog& dialog) {
-        childOf<QRadioButton>(dialog, "rbNone")->click();
+        childOf<QRadioButton>(dialog, "noneRadio")->click();
         storeAs(dialog, QStringLiteral("Mine again"));
     });
-    QCOMPARE(fnCustomGameCode(customGamesPath(), "Mine again"), kFirstCustomCode);
+    QCOMPARE(customGameCode(customGamesPath(), "Mine again"), kFirstCustomCode);
 }
 
 void TstCustomGames::deletingFromTheBrowser()
@@ -305,19 +305,19 @@ void TstCustomGames::deletingFromTheBrowser()
     writeFile(customGamesPath(),
               test::customGamesFile({{8000, "Mine", Klondike, "0030013"}, {8001, "Other", Freecell, "0010010"}}));
     QVERIFY(m_window->startGame(8000, "Mine", true));
-    TfrmOpenGame& browser = m_window->gameBrowser();
+    GameBrowserDialog& browser = m_window->gameBrowser();
     browser.show();
     browser.rebuildCustomized();
     const auto deleteSelected = [&](int code) {
         browser.selectGame(code, BrowserCode::Customized);
-        QTest::keyClick(browser.findChild<QTreeWidget*>(QStringLiteral("trvGames")), Qt::Key_Delete);
+        QTest::keyClick(browser.findChild<QTreeWidget*>(QStringLiteral("gamesTree")), Qt::Key_Delete);
     };
     m_harness.ports.messages.queueAnswer(Answer::Yes);
     deleteSelected(8001);
     QCOMPARE(boxTexts().back(), std::string("Are you sure you want to delete this customized game\rOther?\r"
                                             "Note: the statistics for this game will also be deleted."));
     QCOMPARE(currentGameId(), 8000); // another game: the table stays
-    QCOMPARE(fnCustomGames(customGamesPath()).codes, std::vector<int>{8000});
+    QCOMPARE(customGames(customGamesPath()).codes, std::vector<int>{8000});
 
     m_harness.ports.messages.queueAnswer(Answer::No);
     deleteSelected(8000);
@@ -340,22 +340,22 @@ void TstCustomGames::favouritesFromTheDialogToTheMenu()
     m_window->config().writeText("Favourite Games", "Game001", "Deleted long ago");
     m_window->config().writeText("Favourite Games", "Game002", "canfield");
     m_window->rebuildFavouritesMenu();
-    auto* list = m_window->findChild<QMenu*>(QStringLiteral("mnuFavoritesList"));
+    auto* list = m_window->findChild<QMenu*>(QStringLiteral("favouritesMenu"));
     QVERIFY(list);
     QCOMPARE(menuCaptions(list), (QStringList{QStringLiteral("Spider"), QStringLiteral("Canfield")}));
 
     onModal(
         [](QDialog& dialog) {
-            auto& favourites = static_cast<TfrmFavorite&>(dialog);
+            auto& favourites = static_cast<FavouritesDialog&>(dialog);
             QCOMPARE(favourites.favourites(), (QStringList{QStringLiteral("Canfield"), QStringLiteral("Spider")}));
             QVERIFY(!favourites.allGames().contains(QStringLiteral("Spider")));
             QVERIFY(favourites.allGames().contains(QStringLiteral("My Klondike")));
-            auto* all = childOf<QListWidget>(dialog, "lbAll");
+            auto* all = childOf<QListWidget>(dialog, "allList");
             for (const char* name : {"Freecell", "My Klondike"})
                 all->findItems(QLatin1String(name), Qt::MatchExactly).front()->setSelected(true);
-            childOf<QPushButton>(dialog, "btnAdd")->click();
+            childOf<QPushButton>(dialog, "addButton")->click();
             // A double click moves a favourite back.
-            auto* chosen = childOf<QListWidget>(dialog, "lbSelected");
+            auto* chosen = childOf<QListWidget>(dialog, "selectedList");
             QListWidgetItem* spider = chosen->findItems(QStringLiteral("Spider"), Qt::MatchExactly).front();
             chosen->clearSelection();
             spider->setSelected(true);
@@ -363,11 +363,11 @@ void TstCustomGames::favouritesFromTheDialogToTheMenu()
             QCOMPARE(favourites.favourites(), (QStringList{QStringLiteral("Canfield"), QStringLiteral("Freecell"),
                                                            QStringLiteral("My Klondike")}));
             QVERIFY(favourites.allGames().contains(QStringLiteral("Spider")));
-            childOf<QPushButton>(dialog, "btnOK")->click();
+            childOf<QPushButton>(dialog, "okButton")->click();
         },
-        [this] { action("mnuFavoriteGames")->trigger(); });
+        [this] { action("favoriteGamesAction")->trigger(); });
     QCOMPARE(readFavourites(m_window->config()), (std::vector<std::string>{"Canfield", "Freecell", "My Klondike"}));
-    list = m_window->findChild<QMenu*>(QStringLiteral("mnuFavoritesList"));
+    list = m_window->findChild<QMenu*>(QStringLiteral("favouritesMenu"));
     QCOMPARE(menuCaptions(list),
              (QStringList{QStringLiteral("Canfield"), QStringLiteral("Freecell"), QStringLiteral("My Klondike")}));
     QTreeWidgetItem* folder = m_window->gameBrowser().findNode(BrowserCode::Favourites);
@@ -376,7 +376,7 @@ void TstCustomGames::favouritesFromTheDialogToTheMenu()
 
     // One click starts a favourite, remembered as the game to open next time; leaving the game in
     // progress is asked first.
-    m_window->store().fnStoreSet(Fld::ConfirmQuitGame, "Y");
+    m_window->store().setText(Fld::ConfirmQuitGame, "Y");
     list->actions().at(2)->trigger();
     QCOMPARE(boxTexts().back(), std::string("Quit this game?"));
     QCOMPARE(currentGameId(), Freecell);
@@ -387,16 +387,16 @@ void TstCustomGames::favouritesFromTheDialogToTheMenu()
     QCOMPARE(m_window->config().readText("Preference", "Game_Name", ""), std::string("My Klondike"));
 
     // Removing them all takes the list and its separator out of the menu.
-    const int items = int(m_window->findChild<QMenu*>(QStringLiteral("mnuGameMenu"))->actions().size());
+    const int items = int(m_window->findChild<QMenu*>(QStringLiteral("gameMenu"))->actions().size());
     onModal(
         [](QDialog& dialog) {
-            childOf<QPushButton>(dialog, "btnRemoveAll")->click();
-            QVERIFY(static_cast<TfrmFavorite&>(dialog).favourites().isEmpty());
-            childOf<QPushButton>(dialog, "btnOK")->click();
+            childOf<QPushButton>(dialog, "removeAllButton")->click();
+            QVERIFY(static_cast<FavouritesDialog&>(dialog).favourites().isEmpty());
+            childOf<QPushButton>(dialog, "okButton")->click();
         },
-        [this] { action("popFavoriteGames")->trigger(); });
-    QVERIFY(!m_window->findChild<QMenu*>(QStringLiteral("mnuFavoritesList")));
-    QCOMPARE(int(m_window->findChild<QMenu*>(QStringLiteral("mnuGameMenu"))->actions().size()), items - 2);
+        [this] { action("favoriteGamesPopupAction")->trigger(); });
+    QVERIFY(!m_window->findChild<QMenu*>(QStringLiteral("favouritesMenu")));
+    QCOMPARE(int(m_window->findChild<QMenu*>(QStringLiteral("gameMenu"))->actions().size()), items - 2);
     QCOMPARE(folder->child(0)->text(0), QStringLiteral("(Double click to customize)"));
 }
 
@@ -424,7 +424,7 @@ void TstCustomGames::anAmpersandInAFavouriteIsShown()
     writeFile(customGamesPath(), test::customGamesFile({{8000, "Fish & Chips", Klondike, "0030013"}}));
     m_window->config().writeText("Favourite Games", "Game000", "Fish & Chips");
     m_window->rebuildFavouritesMenu();
-    QAction* item = m_window->findChild<QMenu*>(QStringLiteral("mnuFavoritesList"))->actions().front();
+    QAction* item = m_window->findChild<QMenu*>(QStringLiteral("favouritesMenu"))->actions().front();
     QCOMPARE(item->text(), QStringLiteral("Fish && Chips")); // drawn as "Fish & Chips", no mnemonic
     item->trigger();
     QCOMPARE(currentGameId(), 8000);

@@ -4,8 +4,8 @@
 #include "MainWindowHarness.h"
 
 #include "assets/PictureNames.h"
-#include "shell/TfrmCustomize.h"
-#include "shell/TfrmPointers.h"
+#include "shell/CustomizeDialog.h"
+#include "shell/PointersDialog.h"
 #include "storage/CustomBackgrounds.h"
 #include "storage/PreferenceSet.h"
 
@@ -62,13 +62,13 @@ std::string hugeBitmapHeader(std::uint32_t side)
     return bytes;
 }
 
-QImage tableImage(TfrmMain& window)
+QImage tableImage(MainWindow& window)
 {
     return window.tableWidget().picture().image().copy();
 }
 
 // A corner of the table that no pile of the deals used here reaches.
-QPoint emptySpot(TfrmMain& window)
+QPoint emptySpot(MainWindow& window)
 {
     return {window.tableWidget().width() - 20, window.tableWidget().height() - 20};
 }
@@ -104,10 +104,10 @@ private slots:
     void screenshots();
 
 private:
-    TfrmMain& play(int gameId, const char* name);
+    MainWindow& play(int gameId, const char* name);
     // Runs `work` in the dialog opened on the page; the dialog is cancelled afterwards unless
     // `work` closed it.
-    void inDialog(int page, const std::function<void(TfrmCustomize&)>& work);
+    void inDialog(int page, const std::function<void(CustomizeDialog&)>& work);
     std::string picture(const char* name, QColor colour = Qt::red);
     std::string config() const
     {
@@ -116,16 +116,16 @@ private:
     }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_pictures;
 };
 
-TfrmMain& TstCustomize::play(int gameId, const char* name)
+MainWindow& TstCustomize::play(int gameId, const char* name)
 {
     m_window = m_harness.playFreecell();
     [&] { QVERIFY(m_window); }();
     for (const Field animation : {Fld::Cards_Animate, Fld::Redeal_Animation, Fld::Deal_Animation})
-        m_window->store().fnStoreSet(animation, "N");
+        m_window->store().setText(animation, "N");
     if (gameId != 1) {
         m_harness.ports.messages.queueAnswer(Answer::Ok); // leave the Freecell deal
         [&] { QVERIFY(m_window->startGame(gameId, name, false)); }();
@@ -143,19 +143,19 @@ void TstCustomize::thePreviewPlaysTheWinningAnimationOnTheTable()
     bool shownAgain = false;
     // Once the dialog is back, it is cancelled.
     std::function<void()> back = [&] {
-        if (auto* again = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget())) {
+        if (auto* again = qobject_cast<CustomizeDialog*>(QApplication::activeModalWidget())) {
             shownAgain = true;
             again->reject();
         } else {
             QTimer::singleShot(100, back);
         }
     };
-    inDialog(TfrmCustomize::Animations, [&](TfrmCustomize& dialog) {
-        dialog.findChild<QComboBox*>(QStringLiteral("cboWinningAnim"))->setCurrentIndex(4); // "Open order"
-        dialog.findChild<QSpinBox*>(QStringLiteral("edtWinningTime"))->setValue(1);
+    inDialog(CustomizeDialog::Animations, [&](CustomizeDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("winningAnimCombo"))->setCurrentIndex(4); // "Open order"
+        dialog.findChild<QSpinBox*>(QStringLiteral("winningTimeEdit"))->setValue(1);
         QTimer::singleShot(300, [&] { ranOnTheTable = m_window->animating(); });
         QTimer::singleShot(500, back);
-        dialog.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
     });
     QTRY_VERIFY_WITH_TIMEOUT(shownAgain, 5000);
     QVERIFY(ranOnTheTable);
@@ -165,28 +165,28 @@ void TstCustomize::thePreviewPlaysTheWinningAnimationOnTheTable()
 void TstCustomize::undoSwitchedOffTakesEffectAtOnce()
 {
     play(1, "Freecell");
-    auto* undo = m_window->findChild<QAction*>(QStringLiteral("mnuUndo"));
+    auto* undo = m_window->findChild<QAction*>(QStringLiteral("undoAction"));
     QVERIFY(undo->isEnabled());
-    inDialog(TfrmCustomize::General, [](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::General, [](CustomizeDialog& dialog) {
         test::onModal(
             [](QDialog& advanced) {
                 const auto choices =
-                    advanced.findChild<QGroupBox*>(QStringLiteral("rgUndo"))->findChildren<QRadioButton*>();
+                    advanced.findChild<QGroupBox*>(QStringLiteral("undoGroup"))->findChildren<QRadioButton*>();
                 choices.at(2)->click(); // "Di&sable"
-                advanced.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+                advanced.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             },
-            [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("btnAdvanced"))->click(); });
-        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("advancedButton"))->click(); });
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
-    QCOMPARE(m_window->store().fnStoreGet(Fld::Undo_Enabled), std::string("2"));
+    QCOMPARE(m_window->store().text(Fld::Undo_Enabled), std::string("2"));
     QVERIFY(!undo->isEnabled());
 }
 
-void TstCustomize::inDialog(int page, const std::function<void(TfrmCustomize&)>& work)
+void TstCustomize::inDialog(int page, const std::function<void(CustomizeDialog&)>& work)
 {
     test::onModal(
         [&](QDialog& dialog) {
-            auto* customize = qobject_cast<TfrmCustomize*>(&dialog);
+            auto* customize = qobject_cast<CustomizeDialog*>(&dialog);
             QVERIFY(customize);
             work(*customize);
         },
@@ -204,16 +204,16 @@ std::string TstCustomize::picture(const char* name, QColor colour)
 
 void TstCustomize::backAndBackgroundChosenInTheDialogRepaintTheTable()
 {
-    TfrmMain& window = play(Klondike, "Klondike");
+    MainWindow& window = play(Klondike, "Klondike");
     m_harness.ports.messages.clear();
     const QImage before = tableImage(window);
-    const Rect stock = window.table().pileArea(Mazzo);
+    const Rect stock = window.table().pileArea(StockPile);
     const QPoint stockMiddle(stock.x + stock.width / 2, stock.y + stock.height / 2);
     const QImage horse(QStringLiteral(KST_PROGRAM_DIR "/IMAGES/DB027.bmp"));
     QVERIFY(!horse.isNull());
     QVERIFY(before.pixel(stockMiddle) != horse.pixel(stock.width / 2, stock.height / 2));
 
-    inDialog(TfrmCustomize::Decks, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::Decks, [&](CustomizeDialog& dialog) {
         QVERIFY(dialog.chooseBack(HorseBack));
         dialog.accept();
     });
@@ -221,9 +221,9 @@ void TstCustomize::backAndBackgroundChosenInTheDialogRepaintTheTable()
     QCOMPARE(withHorse.pixel(stockMiddle), horse.pixel(stock.width / 2, stock.height / 2));
     QCOMPARE(withHorse.pixel(emptySpot(window)), before.pixel(emptySpot(window)));
 
-    inDialog(TfrmCustomize::Backgrounds, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::Backgrounds, [&](CustomizeDialog& dialog) {
         QVERIFY(dialog.chooseBackground(NavyCode));
-        dialog.findChild<QCheckBox*>(QStringLiteral("chkFadeBackground"))->setChecked(false);
+        dialog.findChild<QCheckBox*>(QStringLiteral("fadeBackgroundCheck"))->setChecked(false);
         dialog.accept();
     });
     const QImage onNavy = tableImage(window);
@@ -234,14 +234,14 @@ void TstCustomize::backAndBackgroundChosenInTheDialogRepaintTheTable()
 
 void TstCustomize::cancelAfterApplyLeavesTableAndFilesAsTheyWere()
 {
-    TfrmMain& window = play(Klondike, "Klondike");
+    MainWindow& window = play(Klondike, "Klondike");
     QVERIFY(addCustomBackground(window.config(), picture("good.bmp")));
     const QImage before = tableImage(window);
     const std::string configBefore = config();
     const TableLook lookBefore = currentLook(window.store());
     const PreferenceSet setBefore = readPreferenceSet(window.store(), window.config());
 
-    inDialog(TfrmCustomize::General, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::General, [&](CustomizeDialog& dialog) {
         // Every page changed: every switch turned over, a card set, a back, a picture of one's
         // own, the speed, the winning animation.
         for (QCheckBox* check : dialog.findChildren<QCheckBox*>())
@@ -249,8 +249,8 @@ void TstCustomize::cancelAfterApplyLeavesTableAndFilesAsTheyWere()
         QVERIFY(dialog.chooseCardSet("002B"));
         QVERIFY(dialog.chooseBack(HorseBack));
         QVERIFY(dialog.chooseBackground(BackgroundCode::Customized, 0));
-        dialog.findChild<QSlider*>(QStringLiteral("trbSpeed"))->setValue(1);
-        dialog.findChild<QComboBox*>(QStringLiteral("cboWinningAnim"))->setCurrentIndex(3);
+        dialog.findChild<QSlider*>(QStringLiteral("speedSlider"))->setValue(1);
+        dialog.findChild<QComboBox*>(QStringLiteral("winningAnimCombo"))->setCurrentIndex(3);
         QVERIFY(dialog.choices() != setBefore);
         dialog.apply();
         QVERIFY(tableImage(window) != before);
@@ -267,38 +267,38 @@ void TstCustomize::chosenPreferencesSurviveARestart()
 {
     play(1, "Freecell");
     PreferenceSet chosen;
-    inDialog(TfrmCustomize::Cards, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::Cards, [&](CustomizeDialog& dialog) {
         QVERIFY(dialog.chooseCardSet("004B"));
         QVERIFY(dialog.chooseBack(HorseBack));
         QVERIFY(dialog.chooseBackground(NavyCode));
-        for (const char* name : {"chkFadeBackground", "chkTBLargeIcons", "chkShowScore", "chkShadowed",
-                                 "chkDoubleTableaus", "chkPilesSize"}) {
+        for (const char* name : {"fadeBackgroundCheck", "toolbarLargeIconsCheck", "showScoreCheck", "shadowedCheck",
+                                 "doubleTableausCheck", "pilesSizeCheck"}) {
             auto* check = dialog.findChild<QCheckBox*>(QLatin1String(name));
             QVERIFY2(check, name);
             check->setChecked(!check->isChecked());
         }
-        dialog.findChild<QSlider*>(QStringLiteral("trbSpeed"))->setValue(5);
-        dialog.findChild<QComboBox*>(QStringLiteral("cboWinningAnim"))->setCurrentIndex(4);
+        dialog.findChild<QSlider*>(QStringLiteral("speedSlider"))->setValue(5);
+        dialog.findChild<QComboBox*>(QStringLiteral("winningAnimCombo"))->setCurrentIndex(4);
         chosen = dialog.choices();
         dialog.accept();
     });
     QCOMPARE(readPreferenceSet(m_window->store(), m_window->config()), chosen);
-    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("pnlTB"))->isVisible()); // the large toolbar at once
-    QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("pnlScore"))->isVisible());
+    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("largeToolbar"))->isVisible()); // the large toolbar at once
+    QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("scorePanel"))->isVisible());
 
     m_window.reset();
     m_harness.restartSession();
     m_window = m_harness.playFreecell();
     QVERIFY(m_window);
     QCOMPARE(readPreferenceSet(m_window->store(), m_window->config()), chosen);
-    QCOMPARE(m_window->store().fnStoreGet(Fld::Speed_Move_Card), std::string("0"));
+    QCOMPARE(m_window->store().text(Fld::Speed_Move_Card), std::string("0"));
     QCOMPARE(QColor(tableImage(*m_window).pixel(emptySpot(*m_window))), QColor(0, 0, 128));
     const QImage horse(QStringLiteral(KST_PROGRAM_DIR "/IMAGES/DB027.bmp"));
     const Bitmap* back = m_window->table().pictures().back();
     QVERIFY(back);
     QCOMPARE(QColor(back->pixel(back->width() / 2, back->height() / 2)),
              QColor(horse.pixel(horse.width() / 2, horse.height() / 2)));
-    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("pnlTB"))->isVisible());
+    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("largeToolbar"))->isVisible());
 }
 
 void TstCustomize::picturesThatCannotBeBackgroundsAreRefused()
@@ -323,7 +323,7 @@ void TstCustomize::picturesThatCannotBeBackgroundsAreRefused()
         {picture("sea (1).bmp"), "The name of this picture or of its folder holds a bracket"},
         {picture("sea\nside.bmp"), "The name of this picture holds a line break"},
     };
-    inDialog(TfrmCustomize::Backgrounds, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::Backgrounds, [&](CustomizeDialog& dialog) {
         const BackgroundSetting before = dialog.choices().background;
         for (const Case& c : cases) {
             m_harness.ports.messages.clear();
@@ -351,14 +351,14 @@ void TstCustomize::picturesThatCannotBeBackgroundsAreRefused()
         QCOMPARE(dialog.choices().background.bmp, std::to_string(WavesBackground));
         dialog.accept();
     });
-    QCOMPARE(m_window->store().fnStoreGet(Fld::Background_bmp), std::to_string(WavesBackground));
+    QCOMPARE(m_window->store().text(Fld::Background_bmp), std::to_string(WavesBackground));
 }
 
 void TstCustomize::aBackgroundDeletedFromTheMiddleClosesTheGap()
 {
     play(1, "Freecell");
     const std::string first = picture("first.bmp"), second = picture("second.bmp"), third = picture("third.bmp");
-    inDialog(TfrmCustomize::Backgrounds, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::Backgrounds, [&](CustomizeDialog& dialog) {
         for (const std::string& path : {first, second, third}) {
             m_harness.ports.dialogs.queueFile(path);
             dialog.addBackground();
@@ -382,8 +382,8 @@ void TstCustomize::aBackgroundDeletedFromTheMiddleClosesTheGap()
 void TstCustomize::cardsThatFitTheWindowAreASwitchOfTheCardsPage()
 {
     play(1, "Freecell");
-    inDialog(TfrmCustomize::Cards, [&](TfrmCustomize& dialog) {
-        auto* fit = dialog.findChild<QCheckBox*>(QStringLiteral("chkFitCards"));
+    inDialog(CustomizeDialog::Cards, [&](CustomizeDialog& dialog) {
+        auto* fit = dialog.findChild<QCheckBox*>(QStringLiteral("fitCardsCheck"));
         QVERIFY(fit);
         QVERIFY(!fit->isChecked());
         QVERIFY(dialog.chooseCardSet("003M"));
@@ -398,8 +398,8 @@ void TstCustomize::cardsThatFitTheWindowAreASwitchOfTheCardsPage()
     QCOMPARE(m_window->table().pictures().sizeLetter(), 'F');
     QVERIFY(m_window->table().pictures().tableSize().width > 71);
 
-    inDialog(TfrmCustomize::Cards, [&](TfrmCustomize& dialog) {
-        auto* fit = dialog.findChild<QCheckBox*>(QStringLiteral("chkFitCards"));
+    inDialog(CustomizeDialog::Cards, [&](CustomizeDialog& dialog) {
+        auto* fit = dialog.findChild<QCheckBox*>(QStringLiteral("fitCardsCheck"));
         QVERIFY(fit->isChecked());
         QVERIFY(dialog.chooseCardSet("003M"));
         QVERIFY(!fit->isChecked());
@@ -415,7 +415,7 @@ void TstCustomize::cardsThatFitTheWindowAreASwitchOfTheCardsPage()
 void TstCustomize::smallCardsAskFirstAndTakeTheirOwnBack()
 {
     play(1, "Freecell");
-    inDialog(TfrmCustomize::Cards, [&](TfrmCustomize& dialog) {
+    inDialog(CustomizeDialog::Cards, [&](CustomizeDialog& dialog) {
         QVERIFY(dialog.chooseBack(HorseBack));
         QVERIFY(dialog.chooseCardSet("003M"));
         dialog.accept(); // the question answered Cancel: the dialog stays, nothing written
@@ -426,7 +426,7 @@ void TstCustomize::smallCardsAskFirstAndTakeTheirOwnBack()
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(m_window->config().readNumber("Preference", "Back_Card", 0), long(SmallSizesBack));
-    QCOMPARE(m_window->store().fnStoreGet(Fld::Back_Card), std::string("006"));
+    QCOMPARE(m_window->store().text(Fld::Back_Card), std::string("006"));
     QCOMPARE(m_window->table().pictures().sizeLetter(), 'M');
 }
 
@@ -437,8 +437,8 @@ void TstCustomize::aConfigurationThatCannotBeWrittenKeepsTheDialogOpen()
     play(1, "Freecell");
     const std::filesystem::path cfg = m_harness.dataDir() + "/CFG.DAT";
     const std::filesystem::path aside = m_harness.dataDir() + "/CFG.DAT.aside";
-    inDialog(TfrmCustomize::General, [&](TfrmCustomize& dialog) {
-        dialog.findChild<QCheckBox*>(QStringLiteral("chkPilesSize"))->setChecked(true);
+    inDialog(CustomizeDialog::General, [&](CustomizeDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("pilesSizeCheck"))->setChecked(true);
         std::filesystem::rename(cfg, aside);
         std::filesystem::create_directory(cfg); // in the way of every write
         m_harness.ports.messages.clear();
@@ -447,7 +447,7 @@ void TstCustomize::aConfigurationThatCannotBeWrittenKeepsTheDialogOpen()
         const std::vector<std::string> told = m_harness.ports.messages.texts();
         QCOMPARE(told.size(), std::size_t(1));
         QVERIFY2(told.front().starts_with("The preferences could not be written to "), told.front().c_str());
-        QCOMPARE(m_window->store().fnStoreGet(Fld::ShowPilesSize), std::string("N"));
+        QCOMPARE(m_window->store().text(Fld::ShowPilesSize), std::string("N"));
 
         std::filesystem::remove(cfg);
         std::filesystem::rename(aside, cfg);
@@ -455,16 +455,16 @@ void TstCustomize::aConfigurationThatCannotBeWrittenKeepsTheDialogOpen()
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(m_window->config().readText("Preference", "ShowPilesSize", "?"), std::string("Y"));
-    QCOMPARE(m_window->store().fnStoreGet(Fld::ShowPilesSize), std::string("Y"));
+    QCOMPARE(m_window->store().text(Fld::ShowPilesSize), std::string("Y"));
 }
 
 void TstCustomize::soundAndWinningAnimationControlsFollowTheirSwitches()
 {
     play(1, "Freecell");
-    m_window->store().fnStoreSet(Fld::Sounds_Redo, "N");
-    inDialog(TfrmCustomize::Sounds, [&](TfrmCustomize& dialog) {
-        auto* disableAll = dialog.findChild<QCheckBox*>(QStringLiteral("chkSoundsEnabled"));
-        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("trvSounds"));
+    m_window->store().setText(Fld::Sounds_Redo, "N");
+    inDialog(CustomizeDialog::Sounds, [&](CustomizeDialog& dialog) {
+        auto* disableAll = dialog.findChild<QCheckBox*>(QStringLiteral("soundsEnabledCheck"));
+        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("soundsTree"));
         PreferenceSet set = dialog.choices();
         QVERIFY(!set.sounds[1]); // Redo, as stored
         disableAll->setChecked(true);
@@ -479,12 +479,12 @@ void TstCustomize::soundAndWinningAnimationControlsFollowTheirSwitches()
         for (bool on : set.sounds)
             QVERIFY(on); // every single event again, Redo too
 
-        auto* animation = dialog.findChild<QComboBox*>(QStringLiteral("cboWinningAnim"));
-        auto* time = dialog.findChild<QWidget*>(QStringLiteral("edtWinningTime"));
+        auto* animation = dialog.findChild<QComboBox*>(QStringLiteral("winningAnimCombo"));
+        auto* time = dialog.findChild<QWidget*>(QStringLiteral("winningTimeEdit"));
         animation->setCurrentIndex(animation->count() - 1);
         QCOMPARE(animation->currentText(), QStringLiteral("(None)"));
         QVERIFY(!time->isEnabled());
-        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btnPreview"))->isEnabled());
+        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("previewButton"))->isEnabled());
         animation->setCurrentIndex(1);
         QVERIFY(time->isEnabled());
     });
@@ -496,7 +496,7 @@ void TstCustomize::thePointerListStandsForTheStoredNumbers()
     // The system's arrow shows as the large arrow; each shape stores 10 + its place; none, 0.
     const std::pair<int, int> cases[] = {{0, 11}, {10, 10}, {13, 13}, {15, 15}, {42, 0}};
     for (const auto& [stored, shown] : cases) {
-        TfrmPointers dialog(m_window->statsContext(), stored);
+        PointersDialog dialog(m_window->statsContext(), stored);
         QCOMPARE(dialog.pointer(), shown);
     }
 }
@@ -507,7 +507,7 @@ void TstCustomize::aPreviewPlaysAtTheChosenSpeedAndKeepsTheEdits()
 {
     play(1, "Freecell");
     SessionStore& store = m_window->store();
-    const std::string speedBefore = store.fnStoreGet(Fld::Speed_Move_Card);
+    const std::string speedBefore = store.text(Fld::Speed_Move_Card);
     struct Played {
         std::string pattern;
         int seconds;
@@ -517,10 +517,10 @@ void TstCustomize::aPreviewPlaysAtTheChosenSpeedAndKeepsTheEdits()
     bool editsKept = false;
     CustomizeContext context{m_window->statsContext(), m_window->ports(), m_harness.programDir(), {}, {},
                              [&](const std::string& pattern, int seconds) {
-                                 played.push_back({pattern, seconds, store.fnStoreGet(Fld::Speed_Move_Card)});
+                                 played.push_back({pattern, seconds, store.text(Fld::Speed_Move_Card)});
                                  // Shown again: the edits are there; then the player cancels.
                                  QTimer::singleShot(0, [&] {
-                                     auto* dialog = qobject_cast<TfrmCustomize*>(QApplication::activeModalWidget());
+                                     auto* dialog = qobject_cast<CustomizeDialog*>(QApplication::activeModalWidget());
                                      QVERIFY(dialog);
                                      editsKept = dialog->choices()[Switch::ShowPilesSize]
                                          && dialog->choices().winningAnimation == "Festoons";
@@ -530,20 +530,20 @@ void TstCustomize::aPreviewPlaysAtTheChosenSpeedAndKeepsTheEdits()
                              }};
     test::onModal(
         [&](QDialog& dialog) {
-            dialog.findChild<QCheckBox*>(QStringLiteral("chkPilesSize"))->setChecked(true);
-            dialog.findChild<QComboBox*>(QStringLiteral("cboWinningAnim"))->setCurrentIndex(1);
-            dialog.findChild<QSpinBox*>(QStringLiteral("edtWinningTime"))->setValue(40);
-            dialog.findChild<QSlider*>(QStringLiteral("trbSpeed"))->setValue(5);
-            dialog.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+            dialog.findChild<QCheckBox*>(QStringLiteral("pilesSizeCheck"))->setChecked(true);
+            dialog.findChild<QComboBox*>(QStringLiteral("winningAnimCombo"))->setCurrentIndex(1);
+            dialog.findChild<QSpinBox*>(QStringLiteral("winningTimeEdit"))->setValue(40);
+            dialog.findChild<QSlider*>(QStringLiteral("speedSlider"))->setValue(5);
+            dialog.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
         },
-        [&] { fnCustomizeDialog(context, TfrmCustomize::Animations, m_window.get()); });
+        [&] { customizeDialog(context, CustomizeDialog::Animations, m_window.get()); });
     QCOMPARE(played.size(), std::size_t(1));
     QCOMPARE(played.front().pattern, std::string("Festoons"));
     QCOMPARE(played.front().seconds, 40);
     QCOMPARE(played.front().speed, std::string("0"));
     QVERIFY(editsKept);
-    QCOMPARE(store.fnStoreGet(Fld::Speed_Move_Card), speedBefore);
-    QCOMPARE(store.fnStoreGet(Fld::ShowPilesSize), std::string("N")); // cancelled at last
+    QCOMPARE(store.text(Fld::Speed_Move_Card), speedBefore);
+    QCOMPARE(store.text(Fld::ShowPilesSize), std::string("N")); // cancelled at last
 
     // The window closing during the preview: the dialog is not shown again, and nothing is kept.
     bool shownAgain = false;
@@ -558,14 +558,14 @@ void TstCustomize::aPreviewPlaysAtTheChosenSpeedAndKeepsTheEdits()
     };
     test::onModal(
         [&](QDialog& dialog) {
-            dialog.findChild<QCheckBox*>(QStringLiteral("chkPilesSize"))->setChecked(true);
-            dialog.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+            dialog.findChild<QCheckBox*>(QStringLiteral("pilesSizeCheck"))->setChecked(true);
+            dialog.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
         },
-        [&] { fnCustomizeDialog(context, TfrmCustomize::Animations, m_window.get()); });
+        [&] { customizeDialog(context, CustomizeDialog::Animations, m_window.get()); });
     QCoreApplication::processEvents();
     QVERIFY(!shownAgain);
-    QCOMPARE(store.fnStoreGet(Fld::ShowPilesSize), std::string("N"));
-    QCOMPARE(store.fnStoreGet(Fld::Speed_Move_Card), speedBefore);
+    QCOMPARE(store.text(Fld::ShowPilesSize), std::string("N"));
+    QCOMPARE(store.text(Fld::Speed_Move_Card), speedBefore);
 }
 
 // A picture that CFG.DAT names but that could never be decoded (written there by hand or by
@@ -576,7 +576,7 @@ void TstCustomize::aStoredPictureTooLargeToShowFallsBackToTheDefault()
     std::ofstream(huge.toStdString(), std::ios::binary) << hugeBitmapHeader(10000);
     ProfileFile config(m_harness.dataDir() + "/CFG.DAT");
     config.writeText("Preference", "Customized_Background", huge.toStdString());
-    TfrmMain& window = play(1, "Freecell");
+    MainWindow& window = play(1, "Freecell");
     const std::vector<std::string> told = m_harness.ports.messages.texts();
     QCOMPARE(std::count_if(told.begin(), told.end(),
                            [](const std::string& text) {
@@ -601,15 +601,15 @@ void TstCustomize::screenshots()
         const QString file = QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), name);
         QCOMPARE(std::system(("import -window root " + file.toStdString()).c_str()), 0);
     };
-    for (int page = TfrmCustomize::General; page <= TfrmCustomize::Sounds; ++page)
-        inDialog(page, [&](TfrmCustomize& dialog) { shoot(dialog, QStringLiteral("customize-%1").arg(page)); });
-    inDialog(TfrmCustomize::Backgrounds, [&](TfrmCustomize& dialog) {
+    for (int page = CustomizeDialog::General; page <= CustomizeDialog::Sounds; ++page)
+        inDialog(page, [&](CustomizeDialog& dialog) { shoot(dialog, QStringLiteral("customize-%1").arg(page)); });
+    inDialog(CustomizeDialog::Backgrounds, [&](CustomizeDialog& dialog) {
         QVERIFY(dialog.chooseBackground(WavesBackground));
         shoot(dialog, QStringLiteral("customize-3-picture"));
     });
     // The two small dialogs of the General page.
-    for (const char* button : {"btnPointers", "btnAdvanced"})
-        inDialog(TfrmCustomize::General, [&](TfrmCustomize& dialog) {
+    for (const char* button : {"pointersButton", "advancedButton"})
+        inDialog(CustomizeDialog::General, [&](CustomizeDialog& dialog) {
             test::onModal([&](QDialog& small) { shoot(small, QLatin1String(button)); },
                           [&] { dialog.findChild<QPushButton*>(QLatin1String(button))->click(); });
         });

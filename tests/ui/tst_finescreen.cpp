@@ -37,7 +37,7 @@ private slots:
 
 private:
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstFineScreen::init()
@@ -70,14 +70,14 @@ void TstFineScreen::aDraggedCardLandsWhereTheRulesTakeIt()
     const Game& game = m_window->session().game();
     Move chosen;
     for (const Move& m : legalMoves(game))
-        if (m.kind == MoveKind::Drop && m.from.group == PileGroup::Fila && m.to == appoggPile(3))
+        if (m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && m.to == reservePile(3))
             chosen = m;
     QVERIFY(!chosen.isNone());
     const TableView& table = m_window->table();
     const Rect target = table.pileArea(chosen.to);
     drag(m_window->tableWidget(), inside(table.pileArea(chosen.from)), inside(target));
 
-    QCOMPARE(topCard(game.pile(appoggPile(3))), int(chosen.card));
+    QCOMPARE(topCard(game.pile(reservePile(3))), int(chosen.card));
     const Bitmap* face = table.pictures().face(chosen.card);
     QVERIFY(face);
     const QImage& shown = m_window->tableWidget().picture().image();
@@ -89,11 +89,11 @@ void TstFineScreen::aRefusedDropTravelsBack()
 {
     const Game before = m_window->session().game();
     int pile = 0;
-    while (rank(topCard(before.pile(filaPile(pile)))) == Ace)
+    while (rank(topCard(before.pile(tableauPile(pile)))) == Ace)
         ++pile;
     const QImage shownBefore = m_window->tableWidget().picture().image().copy();
     const TableView& table = m_window->table();
-    drag(m_window->tableWidget(), inside(table.pileArea(filaPile(pile))), inside(table.pileArea(destPile(3))));
+    drag(m_window->tableWidget(), inside(table.pileArea(tableauPile(pile))), inside(table.pileArea(foundationPile(3))));
     QVERIFY(m_window->session().game() == before);
     QCOMPARE(m_window->tableWidget().picture().image(), shownBefore);
 }

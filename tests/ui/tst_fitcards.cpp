@@ -27,14 +27,14 @@ bool pilesInside(const TableView& table, QSize picture)
 
 // The face of a tableau pile's top card shows whole where the pile's area says: the picture's
 // middle row, pixel for pixel.
-bool topCardShows(TfrmMain& window, int tableau)
+bool topCardShows(MainWindow& window, int tableau)
 {
     const TableView& table = window.table();
-    const int card = topCard(table.cards().piles.fila[std::size_t(tableau)]);
+    const int card = topCard(table.cards().piles.tableau[std::size_t(tableau)]);
     const Bitmap* face = table.pictures().face(card);
     if (!face)
         return false;
-    const Rect area = table.pileArea(filaPile(tableau));
+    const Rect area = table.pileArea(tableauPile(tableau));
     const QImage& shown = window.tableWidget().picture().image();
     const int y = face->height() / 2;
     for (int x = 0; x < face->width(); ++x)
@@ -64,7 +64,7 @@ private slots:
 
 private:
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstFitCards::aNewPlayersCardsFillALargeWindow()
@@ -79,7 +79,7 @@ void TstFitCards::aNewPlayersCardsFillALargeWindow()
     QVERIFY(pilesInside(m_window->table(), m_window->tableWidget().size()));
     for (int tableau = 0; tableau < 8; ++tableau)
         QVERIFY(topCardShows(*m_window, tableau));
-    QCOMPARE(m_window->store().fnStoreGet(Fld::Card_Size), std::string("F"));
+    QCOMPARE(m_window->store().text(Fld::Card_Size), std::string("F"));
 }
 
 void TstFitCards::theCardsFollowTheWindowsSize()

@@ -73,7 +73,7 @@ private slots:
     void okWantsAGameAndCancelAtTheStartLeavesNoGame();
 
 private:
-    TfrmOpenGame& browser() { return m_window->gameBrowser(); }
+    GameBrowserDialog& browser() { return m_window->gameBrowser(); }
     template <typename T>
     T* child(const char* name)
     {
@@ -83,7 +83,7 @@ private:
     std::string customGamesPath() const { return m_harness.dataDir() + "/GAM_CUST.DAT"; }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstGameBrowser::init()
@@ -151,13 +151,13 @@ void TstGameBrowser::placeholdersFavouritesAndCustomizedGames()
     favourites->setExpanded(true);
     QCOMPARE(childCaptions(customized), QStringList{QStringLiteral("(How to customize a game)")});
     QCOMPARE(childCaptions(favourites), QStringList{QStringLiteral("(Double click to customize)")});
-    auto* tree = child<QTreeWidget>("trvGames");
+    auto* tree = child<QTreeWidget>("gamesTree");
     emit tree->itemDoubleClicked(customized->child(0), 0);
     QCOMPARE(m_harness.ports.messages.shown().size(), std::size_t(1));
     QVERIFY(m_harness.ports.messages.shown().back().text.starts_with("To customize a game:\r"));
     // Nothing to choose among the placeholders.
     tree->setCurrentItem(favourites->child(0));
-    QVERIFY(!child<QPushButton>("btnOK")->isEnabled());
+    QVERIFY(!child<QPushButton>("okButton")->isEnabled());
 
     // A customized game, and favourites naming it, a catalogue game and a game that is gone.
     writeFile(customGamesPath(), test::customGamesFile({{8000, "My Klondike", Klondike, "001-013"}}));
@@ -244,14 +244,14 @@ void TstGameBrowser::theBrowserDescribesAndPreviewsTheSelectedGame()
 {
     browser().show();
     QVERIFY(browser().selectGame(Spider));
-    QCOMPARE(text("lblGameName"), QStringLiteral("Spider"));
-    QCOMPARE(text("lblDecks"), QStringLiteral("2"));
-    QVERIFY(child<QLabel>("imgPreview")->isVisible());
+    QCOMPARE(text("gameNameLabel"), QStringLiteral("Spider"));
+    QCOMPARE(text("decksLabel"), QStringLiteral("2"));
+    QVERIFY(child<QLabel>("previewPicture")->isVisible());
     QVERIFY(browser().selectGame(Freecell));
-    QCOMPARE(text("lblChance"), QStringLiteral("Very high (about 100 in 100)"));
+    QCOMPARE(text("chanceLabel"), QStringLiteral("Very high (about 100 in 100)"));
     // The game's picture on the green box; without Preview the green alone.
     const auto lightPixels = [this] {
-        const QImage shown = child<QLabel>("imgPreview")->pixmap().toImage();
+        const QImage shown = child<QLabel>("previewPicture")->pixmap().toImage();
         int white = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -259,32 +259,32 @@ void TstGameBrowser::theBrowserDescribesAndPreviewsTheSelectedGame()
         return white;
     };
     QVERIFY(lightPixels() > 1000);
-    child<QCheckBox>("chkPreview")->setChecked(false);
+    child<QCheckBox>("previewCheck")->setChecked(false);
     QCOMPARE(lightPixels(), 0);
-    child<QCheckBox>("chkPreview")->setChecked(true);
-    QVERIFY(!child<QLabel>("lblChance")->parentWidget()->isHidden());
+    child<QCheckBox>("previewCheck")->setChecked(true);
+    QVERIFY(!child<QLabel>("chanceLabel")->parentWidget()->isHidden());
 
     // A folder hides the description and offers no game commands.
-    child<QTreeWidget>("trvGames")->setCurrentItem(browser().findNode(BrowserCode::GameTypes));
-    QVERIFY(child<QLabel>("lblChance")->parentWidget()->isHidden());
-    QVERIFY(!child<QPushButton>("btnRules")->isEnabled());
-    QVERIFY(!child<QCheckBox>("chkPreview")->isEnabled());
+    child<QTreeWidget>("gamesTree")->setCurrentItem(browser().findNode(BrowserCode::GameTypes));
+    QVERIFY(child<QLabel>("chanceLabel")->parentWidget()->isHidden());
+    QVERIFY(!child<QPushButton>("rulesButton")->isEnabled());
+    QVERIFY(!child<QCheckBox>("previewCheck")->isEnabled());
 
     // The statistics of the selected game, for the player chosen.
     QVERIFY(browser().selectGame(Spider));
     onModal(
         [](QDialog& statistics) {
-            QCOMPARE(statistics.objectName(), QStringLiteral("frmStatistics"));
-            QCOMPARE(statistics.findChild<QComboBox*>(QStringLiteral("cboGames"))->currentText(), QStringLiteral("Spider"));
-            QCOMPARE(statistics.findChild<QComboBox*>(QStringLiteral("cboPlayers"))->currentText(),
+            QCOMPARE(statistics.objectName(), QStringLiteral("statisticsDialog"));
+            QCOMPARE(statistics.findChild<QComboBox*>(QStringLiteral("gamesCombo"))->currentText(), QStringLiteral("Spider"));
+            QCOMPARE(statistics.findChild<QComboBox*>(QStringLiteral("playersCombo"))->currentText(),
                      QStringLiteral("Player 1"));
         },
-        [&] { child<QPushButton>("btnStatistics")->click(); });
+        [&] { child<QPushButton>("statisticsButton")->click(); });
 
     // The rules of the selected game, in the help window (beside the browser, which is shown here
     // without waiting for an answer).
     QVERIFY(browser().selectGame(Klondike));
-    child<QPushButton>("btnRules")->click();
+    child<QPushButton>("rulesButton")->click();
     HelpWindow* rules = m_window->helpWindow();
     QVERIFY(rules && rules->isVisible());
     QCOMPARE(rules->windowTitle(), QStringLiteral("Klondike - Kestrane 2000 Help"));
@@ -300,8 +300,8 @@ void TstGameBrowser::theChosenFolderOpensAtTheNextRun()
     hard->setExpanded(true);
     QVERIFY(hard->childCount() > 1);
     const int chosen = hard->child(1)->data(0, Qt::UserRole).toInt();
-    child<QCheckBox>("chkPreview")->setChecked(false);
-    child<QTreeWidget>("trvGames")->setCurrentItem(hard->child(1));
+    child<QCheckBox>("previewCheck")->setChecked(false);
+    child<QTreeWidget>("gamesTree")->setCurrentItem(hard->child(1));
     browser().confirm();
     QVERIFY(!browser().isVisible());
     QCOMPARE(m_window->config().readNumber("Preference", "Game_TreeNum", 0), long(Hard));
@@ -312,11 +312,11 @@ void TstGameBrowser::theChosenFolderOpensAtTheNextRun()
     m_window.reset();
     m_window = m_harness.openWindow();
     browser().show();
-    QTreeWidgetItem* current = child<QTreeWidget>("trvGames")->currentItem();
+    QTreeWidgetItem* current = child<QTreeWidget>("gamesTree")->currentItem();
     QVERIFY(current);
     QCOMPARE(current->data(0, Qt::UserRole).toInt(), chosen);
     QCOMPARE(current->parent()->data(0, Qt::UserRole).toInt(), Hard);
-    QVERIFY(!child<QCheckBox>("chkPreview")->isChecked());
+    QVERIFY(!child<QCheckBox>("previewCheck")->isChecked());
 }
 
 void TstGameBrowser::typingPartOfANameFindsAndStartsTheGame()
@@ -324,36 +324,36 @@ void TstGameBrowser::typingPartOfANameFindsAndStartsTheGame()
     onModal(
         [this](QDialog&) {
             // Typed into the tree, the letters go to the search box.
-            QTest::keyClicks(child<QTreeWidget>("trvGames"), QStringLiteral("SPIDER"));
-            auto* found = child<QListWidget>("lstFound");
+            QTest::keyClicks(child<QTreeWidget>("gamesTree"), QStringLiteral("SPIDER"));
+            auto* found = child<QListWidget>("foundList");
             QVERIFY(found->isVisible());
             QVERIFY(found->count() >= 3);
             for (int i = 0; i < found->count(); ++i)
                 QVERIFY(found->item(i)->text().contains(QStringLiteral("Spider"), Qt::CaseInsensitive));
-            QCOMPARE(text("lblGameName"), found->item(0)->text());
-            auto* search = child<QLineEdit>("edtSearch");
+            QCOMPARE(text("gameNameLabel"), found->item(0)->text());
+            auto* search = child<QLineEdit>("searchEdit");
             QTest::keyClick(search, Qt::Key_Down);
             QCOMPARE(found->currentRow(), 1);
-            QCOMPARE(text("lblGameName"), found->item(1)->text());
+            QCOMPARE(text("gameNameLabel"), found->item(1)->text());
             QTest::keyClick(search, Qt::Key_Return);
         },
         [this] { m_window->firstActivation(); });
     QVERIFY(m_window->gameInProgress());
-    const std::string started = m_window->store().fnStoreGet(Fld::Game_name);
+    const std::string started = m_window->store().text(Fld::Game_name);
     QVERIFY(QString::fromStdString(started).contains(QStringLiteral("Spider")));
     QCOMPARE(m_window->config().readNumber("Preference", "Game_TreeNum", 0), long(BrowserCode::AllGames));
 
     // Escape empties the search before it closes the browser.
     onModal(
         [this](QDialog& dialog) {
-            auto* search = child<QLineEdit>("edtSearch");
+            auto* search = child<QLineEdit>("searchEdit");
             search->setFocus();
             QTest::keyClicks(search, QStringLiteral("zzz"));
-            QCOMPARE(child<QListWidget>("lstFound")->count(), 1); // saying that nothing was found
+            QCOMPARE(child<QListWidget>("foundList")->count(), 1); // saying that nothing was found
             QVERIFY(browser().selectedCode() < 0);
             QTest::keyClick(search, Qt::Key_Escape);
             QVERIFY(dialog.isVisible());
-            QVERIFY(child<QTreeWidget>("trvGames")->isVisible());
+            QVERIFY(child<QTreeWidget>("gamesTree")->isVisible());
             QTest::keyClick(search, Qt::Key_Escape);
             QVERIFY(!dialog.isVisible());
         },
@@ -366,7 +366,7 @@ void TstGameBrowser::theTreeAloneChoosesAGameWithTheKeyboard()
     QString expected;
     onModal(
         [&](QDialog& dialog) {
-            auto* tree = child<QTreeWidget>("trvGames");
+            auto* tree = child<QTreeWidget>("gamesTree");
             QCOMPARE(dialog.focusWidget(), tree);
             // The first run selects the saved game (Freecell) in All games.
             QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Freecell"));
@@ -383,14 +383,14 @@ void TstGameBrowser::theTreeAloneChoosesAGameWithTheKeyboard()
         },
         [this] { m_window->firstActivation(); });
     QVERIFY(m_window->gameInProgress());
-    QCOMPARE(QString::fromStdString(m_window->store().fnStoreGet(Fld::Game_name)), expected);
+    QCOMPARE(QString::fromStdString(m_window->store().text(Fld::Game_name)), expected);
 }
 
 void TstGameBrowser::okWantsAGameAndCancelAtTheStartLeavesNoGame()
 {
     onModal(
         [this](QDialog& dialog) {
-            child<QTreeWidget>("trvGames")->setCurrentItem(browser().findNode(BrowserCode::FoldersList));
+            child<QTreeWidget>("gamesTree")->setCurrentItem(browser().findNode(BrowserCode::FoldersList));
             browser().confirm();
             QVERIFY(dialog.isVisible());
             QCOMPARE(m_harness.ports.messages.shown().back().text, std::string("Open a game"));
@@ -398,7 +398,7 @@ void TstGameBrowser::okWantsAGameAndCancelAtTheStartLeavesNoGame()
         },
         [this] { m_window->firstActivation(); });
     QVERIFY(!m_window->gameInProgress());
-    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("mnuNew"))->isEnabled());
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("newAction"))->isEnabled());
     QVERIFY(!m_window->session().hasGame());
 }
 

@@ -4,7 +4,7 @@
 #include "MainWindowHarness.h"
 
 #include "shell/HelpWindow.h"
-#include "shell/TfrmTips.h"
+#include "shell/TipsDialog.h"
 #include "stats/Statistics.h"
 #include "stats/ui/StatsContext.h"
 #include "tests/support/CatalogueFiles.h"
@@ -52,12 +52,12 @@ private:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->firstActivation();
-        m_window->store().fnStoreSet(Fld::ConfirmQuitGame, "N");
+        m_window->store().setText(Fld::ConfirmQuitGame, "N");
     }
     QAction* action(const char* name) { return m_window->findChild<QAction*>(QLatin1String(name)); }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstGameInfo::init()
@@ -72,26 +72,26 @@ void TstGameInfo::informationOfTheGameOnTheTable()
     onModal(
         [](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Klondike"));
-            for (const char* name : {"lblPlayed", "lblWon", "lblLost"})
+            for (const char* name : {"playedLabel", "wonLabel", "lostLabel"})
                 QCOMPARE(labelText(dialog, name), QStringLiteral("0"));
         },
-        [this] { action("mnuGameInformation")->trigger(); });
+        [this] { action("gameInformationAction")->trigger(); });
 
     StatsContext& stats = m_window->statsContext();
-    const std::string player = stats.store.fnStoreGet(Fld::UserDefault);
-    fnRecordResult(stats.files, stats.store, Klondike, player, true, 30);
-    fnRecordResult(stats.files, stats.store, Klondike, player, false, 30);
+    const std::string player = stats.store.text(Fld::UserDefault);
+    recordResult(stats.files, stats.store, Klondike, player, true, 30);
+    recordResult(stats.files, stats.store, Klondike, player, false, 30);
     onModal(
         [](QDialog& dialog) {
-            QCOMPARE(labelText(dialog, "lblPlayed"), QStringLiteral("2"));
-            QCOMPARE(labelText(dialog, "lblWon"), QStringLiteral("1"));
-            QCOMPARE(labelText(dialog, "lblLost"), QStringLiteral("1"));
+            QCOMPARE(labelText(dialog, "playedLabel"), QStringLiteral("2"));
+            QCOMPARE(labelText(dialog, "wonLabel"), QStringLiteral("1"));
+            QCOMPARE(labelText(dialog, "lostLabel"), QStringLiteral("1"));
         },
-        [this] { action("popGameInformation")->trigger(); });
+        [this] { action("gameInformationPopupAction")->trigger(); });
 
     // Without a game there is nothing to tell.
     m_window->enterNoGameState();
-    QVERIFY(!action("mnuGameInformation")->isEnabled());
+    QVERIFY(!action("gameInformationAction")->isEnabled());
 }
 
 void TstGameInfo::rulesOfACustomizedGame()
@@ -103,25 +103,25 @@ void TstGameInfo::rulesOfACustomizedGame()
     onModal(
         [&](QDialog& help) {
             QCOMPARE(help.windowTitle(), QStringLiteral("Help [Quick Klondike]"));
-            QCOMPARE(labelText(help, "lblGameFrom"), QStringLiteral("Klondike"));
-            QCOMPARE(labelText(help, "lblName1"), QStringLiteral("Quick Klondike"));
-            QCOMPARE(labelText(help, "lblName2"), QStringLiteral("Klondike"));
-            QCOMPARE(labelText(help, "pnlCardShuffeled1"), QStringLiteral("3"));
-            QCOMPARE(labelText(help, "pnlCardShuffeled2"), QStringLiteral("1"));
-            QCOMPARE(labelText(help, "pnlRedeals1"), QStringLiteral("Unlimited"));
-            QCOMPARE(labelText(help, "pnlRedeals2"), QStringLiteral("Unlimited"));
-            QCOMPARE(labelText(help, "pnlTableauFirstCard1"), QStringLiteral("None"));
-            QCOMPARE(labelText(help, "pnlTableauFirstCard2"), QStringLiteral("King only"));
-            QCOMPARE(labelText(help, "lblGameFrom2"), QStringLiteral("Click this button to view Klondike rules"));
+            QCOMPARE(labelText(help, "gameFromLabel"), QStringLiteral("Klondike"));
+            QCOMPARE(labelText(help, "nameLabel1"), QStringLiteral("Quick Klondike"));
+            QCOMPARE(labelText(help, "nameLabel2"), QStringLiteral("Klondike"));
+            QCOMPARE(labelText(help, "cardShuffledPanel1"), QStringLiteral("3"));
+            QCOMPARE(labelText(help, "cardShuffledPanel2"), QStringLiteral("1"));
+            QCOMPARE(labelText(help, "redealsPanel1"), QStringLiteral("Unlimited"));
+            QCOMPARE(labelText(help, "redealsPanel2"), QStringLiteral("Unlimited"));
+            QCOMPARE(labelText(help, "tableauFirstCardPanel1"), QStringLiteral("None"));
+            QCOMPARE(labelText(help, "tableauFirstCardPanel2"), QStringLiteral("King only"));
+            QCOMPARE(labelText(help, "gameFromLabel2"), QStringLiteral("Click this button to view Klondike rules"));
             onModal(
                 [&](QDialog& rules) {
-                    QCOMPARE(rules.objectName(), QStringLiteral("frmHelp"));
+                    QCOMPARE(rules.objectName(), QStringLiteral("helpWindow"));
                     QVERIFY(static_cast<HelpWindow&>(rules).page().path().endsWith(QStringLiteral("0002.html")));
                     baseRulesShown = true;
                 },
-                [&help] { help.findChild<QPushButton*>(QStringLiteral("btnRules"))->click(); });
+                [&help] { help.findChild<QPushButton*>(QStringLiteral("rulesButton"))->click(); });
         },
-        [this] { action("mnuRules")->trigger(); });
+        [this] { action("rulesAction")->trigger(); });
     QVERIFY(baseRulesShown);
 }
 
@@ -131,20 +131,20 @@ void TstGameInfo::tipsGoRoundAndRememberTheSwitch()
     m_window->config().writeText("Preference", "Tips_StartUp", "Y");
     onModal(
         [](QDialog& dialog) {
-            auto& tips = static_cast<TfrmTips&>(dialog);
+            auto& tips = static_cast<TipsDialog&>(dialog);
             QCOMPARE(tips.tipShown(), 0); // after the last, the first
             QVERIFY(tips.tipText().startsWith(QStringLiteral("You can open one of the last games")));
             tips.previousTip();
-            QCOMPARE(tips.tipShown(), TfrmTips::tipCount() - 1);
+            QCOMPARE(tips.tipShown(), TipsDialog::tipCount() - 1);
             tips.nextTip();
             tips.nextTip();
             QCOMPARE(tips.tipShown(), 1);
-            auto* startUp = dialog.findChild<QCheckBox*>(QStringLiteral("chkStartUp"));
+            auto* startUp = dialog.findChild<QCheckBox*>(QStringLiteral("startUpCheck"));
             QVERIFY(startUp->isChecked());
             startUp->setChecked(false);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         },
-        [this] { action("mnuTips")->trigger(); });
+        [this] { action("tipsAction")->trigger(); });
     QCOMPARE(m_window->config().readText("Preference", "Tips_Num", ""), std::string("1"));
     QCOMPARE(m_window->config().readText("Preference", "Tips_StartUp", ""), std::string("N"));
 
@@ -155,7 +155,7 @@ void TstGameInfo::tipsGoRoundAndRememberTheSwitch()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     onModal(
         [](QDialog& dialog) {
-            auto* tips = qobject_cast<TfrmTips*>(&dialog);
+            auto* tips = qobject_cast<TipsDialog*>(&dialog);
             QVERIFY(tips);
             QCOMPARE(tips->tipShown(), 2);
         },
@@ -167,8 +167,8 @@ void TstGameInfo::helpPagesFromF1AndTheKeyboard()
 {
     // F1 opens the page of the game on the table beside it, and the help stays open while playing.
     QVERIFY(m_window->startGame(Klondike, "Klondike", true));
-    QCOMPARE(action("mnuRules")->shortcut(), QKeySequence(Qt::Key_F1));
-    action("mnuRules")->trigger();
+    QCOMPARE(action("rulesAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    action("rulesAction")->trigger();
     HelpWindow* help = m_window->helpWindow();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->page().path().endsWith(QStringLiteral("games/0002.html")));
@@ -177,16 +177,16 @@ void TstGameInfo::helpPagesFromF1AndTheKeyboard()
 
     // The keyboard alone: find a game, open it, go back and forward.
     QTest::keySequence(help, QKeySequence::Find);
-    auto* search = help->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
+    auto* search = help->findChild<QLineEdit*>(QStringLiteral("searchEdit"));
     QTest::keyClicks(search, QStringLiteral("spider"));
     QTest::keyClick(search, Qt::Key_Down);
     QTest::keyClick(search, Qt::Key_Return);
     QVERIFY2(help->pageText().contains(QStringLiteral("Spider")), qPrintable(help->page().toString()));
     const QUrl spiderPage = help->page();
     QVERIFY(spiderPage != QUrl::fromLocalFile(QString()));
-    help->findChild<QToolButton*>(QStringLiteral("btnBack"))->click();
+    help->findChild<QToolButton*>(QStringLiteral("backButton"))->click();
     QVERIFY(help->page().path().endsWith(QStringLiteral("games/0002.html")));
-    help->findChild<QToolButton*>(QStringLiteral("btnForward"))->click();
+    help->findChild<QToolButton*>(QStringLiteral("forwardButton"))->click();
     QCOMPARE(help->page(), spiderPage);
     // The contents page and its link to the list of every game.
     help->showProgram();

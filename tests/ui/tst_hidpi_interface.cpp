@@ -7,7 +7,7 @@
 #include "assets/PictureNames.h"
 #include "platform/qt/QtGraphics.h"
 #include "shell/GameFolders.h"
-#include "table/ui/TfrmCardCounter.h"
+#include "table/ui/CardCounterWindow.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -59,7 +59,7 @@ private:
     }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstHiDpiInterface::toolbarButtonsShowTheirTwins_data()
@@ -67,8 +67,8 @@ void TstHiDpiInterface::toolbarButtonsShowTheirTwins_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("library");
     QTest::addColumn<int>("side");
-    QTest::newRow("large") << "tbNew" << "TBL_NEW" << assets::toolbarLarge;
-    QTest::newRow("small") << "tbUndo1" << "TB_UNDO" << assets::toolbarSmall;
+    QTest::newRow("large") << "newToolButton" << "TBL_NEW" << assets::toolbarLarge;
+    QTest::newRow("small") << "undoSmallToolButton" << "TB_UNDO" << assets::toolbarSmall;
 }
 
 // Both the enabled picture and the disabled one, as the button asks its icon for them.
@@ -129,9 +129,9 @@ void TstHiDpiInterface::theBrowserTreeShowsTheTwinsWithoutTheirGround()
 // The counter's picture is as fine as the screen, and each slot in it is the twin for its mark.
 void TstHiDpiInterface::theCardCounterDrawsItsSlotsFromTheTwins()
 {
-    auto* counter = m_window->findChild<TfrmCardCounter*>("frmCardCounter");
+    auto* counter = m_window->findChild<CardCounterWindow*>("cardCounterWindow");
     QVERIFY(counter);
-    m_window->findChild<QAction*>("mnuCardCounter")->trigger();
+    m_window->findChild<QAction*>("cardCounterAction")->trigger();
     QVERIFY(counter->isVisible());
     const QImage& shown = counter->picture();
     QCOMPARE(shown.devicePixelRatio(), 2.0);

@@ -37,7 +37,7 @@ private slots:
     void aRandomGameIsRecordedAndNoGameLeavesTheBackground();
 
 private:
-    std::unique_ptr<TfrmMain> openWindow(EventPump* events = nullptr) { return m_harness.openWindow(events); }
+    std::unique_ptr<MainWindow> openWindow(EventPump* events = nullptr) { return m_harness.openWindow(events); }
     static QAction* findAction(const QList<QAction*>& actions, const QString& text);
 
     test::MainWindowHarness m_harness;
@@ -66,9 +66,9 @@ void TstMainWindow::aFirstRunStartsWithTheDefaultsAndThreePlayers()
 {
     const auto window = openWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Kestrane 2000"));
-    QCOMPARE(window->store().fnStoreGet(Fld::Back_Card), std::string("011"));
-    QCOMPARE(window->store().fnStoreGet(Fld::GameId), std::string("0001"));
-    QCOMPARE(window->store().fnStoreGet(Fld::UserDefault), std::string("Player 1"));
+    QCOMPARE(window->store().text(Fld::Back_Card), std::string("011"));
+    QCOMPARE(window->store().text(Fld::GameId), std::string("0001"));
+    QCOMPARE(window->store().text(Fld::UserDefault), std::string("Player 1"));
     QCOMPARE(window->config().readText("Users", "User003", ""), std::string("Player 3"));
     QCOMPARE(window->timeText(), QStringLiteral("0:00:00"));
     QVERIFY(fs::exists(fs::path(m_harness.programDir()) / "KSTV0430.DAT"));
@@ -85,7 +85,7 @@ void TstMainWindow::theFirstActivationDealsTheSavedGameOntoTheTable()
     QTRY_VERIFY(window->gameInProgress());
     // The caption to the letter, on the window system's window too: the toolkit adds nothing.
     const QString caption = QStringLiteral("Kestrane 2000 [Freecell]  [Player 1]  [")
-        + QString::fromStdString(window->store().fnStoreGet(Fld::GameNumber)) + QStringLiteral("]");
+        + QString::fromStdString(window->store().text(Fld::GameNumber)) + QStringLiteral("]");
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->windowHandle()->title(), caption);
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
@@ -93,8 +93,8 @@ void TstMainWindow::theFirstActivationDealsTheSavedGameOntoTheTable()
     TableView& table = window->table();
     const QImage shown = window->tableWidget().picture().image();
     for (int i = 0; i < 8; ++i) {
-        const std::string& pile = table.cards().piles.fila[std::size_t(i)];
-        const Point at = table.positions().at(filaPile(i));
+        const std::string& pile = table.cards().piles.tableau[std::size_t(i)];
+        const Point at = table.positions().at(tableauPile(i));
         const Bitmap* face = table.pictures().face(cardAt(pile, 0));
         QVERIFY(face);
         // The first card of each column shows its top strip, 30 pixels in and 8 down.
@@ -142,7 +142,7 @@ protected:
 
 void TstMainWindow::theDealGlidesWithoutTouchingTheGame()
 {
-    TfrmMain* watched = nullptr;
+    MainWindow* watched = nullptr;
     int gameIncomplete = 0, cardsOnTheirWay = 0;
     WatchingPump pump(m_test.clock, [&] {
         if (!watched)
@@ -166,7 +166,7 @@ void TstMainWindow::theDealGlidesWithoutTouchingTheGame()
     // The next deal is watched, without automatic play after it and without the quit question.
     if (window->autoPlay())
         window->toggleAutoPlay();
-    window->store().fnStoreSet(Fld::ConfirmQuitGame, "N");
+    window->store().setText(Fld::ConfirmQuitGame, "N");
     QCoreApplication::processEvents();
     watched = window.get();
     const PaintCounter counter(window->tableWidget());
@@ -191,7 +191,7 @@ void TstMainWindow::aLowWindowScrollsTheTable()
     window->firstActivation();
     QVERIFY(window->gameInProgress());
     window->resize(700, 260);
-    auto* bar = window->findChild<QScrollBar*>(QStringLiteral("scrBarMain"));
+    auto* bar = window->findChild<QScrollBar*>(QStringLiteral("tableScrollBar"));
     QVERIFY(bar);
     QTRY_VERIFY(bar->isVisible());
     QVERIFY(bar->maximum() > 0);
@@ -281,8 +281,8 @@ void TstMainWindow::inputFiltersTakeKeysAndPresses()
 void TstMainWindow::theAutoplaySwitchAndItsButtonsAgree()
 {
     const auto window = openWindow();
-    auto* large = window->findChild<QToolButton*>(QStringLiteral("tbAutoPlay"));
-    auto* small = window->findChild<QToolButton*>(QStringLiteral("tbAutoPlay1"));
+    auto* large = window->findChild<QToolButton*>(QStringLiteral("autoplayToolButton"));
+    auto* small = window->findChild<QToolButton*>(QStringLiteral("autoplaySmallToolButton"));
     QVERIFY(large && small);
     QVERIFY(window->autoPlay()); // AutoPlay defaults to "Y"
     QVERIFY(large->isChecked() && small->isChecked());
@@ -303,15 +303,15 @@ void TstMainWindow::aRandomGameIsRecordedAndNoGameLeavesTheBackground()
     m_test.messages.queueAnswer(Answer::Ok); // leave the running game
     window->randomGame();
     QVERIFY(window->gameInProgress());
-    QCOMPARE(window->store().fnStoreGet(Fld::GameId), std::string("0006"));
+    QCOMPARE(window->store().text(Fld::GameId), std::string("0006"));
     QCOMPARE(window->config().readNumber("Preference", "Game", 0), 6L);
     QCOMPARE(window->config().readNumber("Preference", "Game_TreeNum", 0), -30L);
     QVERIFY(window->windowTitle().contains(QStringLiteral("[Spider]")));
 
     window->enterNoGameState();
     QVERIFY(!window->gameInProgress());
-    QCOMPARE(window->store().fnStoreGet(Fld::GameId), std::string("-1"));
-    QVERIFY(!window->findChild<QAction*>(QStringLiteral("mnuNew"))->isEnabled());
+    QCOMPARE(window->store().text(Fld::GameId), std::string("-1"));
+    QVERIFY(!window->findChild<QAction*>(QStringLiteral("newAction"))->isEnabled());
     const QImage shown = window->tableWidget().picture().image();
     for (const QPoint at : {QPoint(300, 200), QPoint(100, 400)})
         QCOMPARE(shown.pixel(at) & 0xffffffu, QRgb(window->table().backgroundBuffer().pixel(at.x(), at.y())));

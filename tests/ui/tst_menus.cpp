@@ -50,13 +50,13 @@ private slots:
     void theMainPopupMenuOnRequest();
 
 private:
-    TfrmMain& playFreecell(int width = 1016);
+    MainWindow& playFreecell(int width = 1016);
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
     void trigger(const char* name) const { action(name)->trigger(); }
 
     test::MainWindowHarness m_harness;
     test::TestPorts& m_test = m_harness.ports;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstMenus::init()
@@ -65,7 +65,7 @@ void TstMenus::init()
     m_harness.reset();
 }
 
-TfrmMain& TstMenus::playFreecell(int width)
+MainWindow& TstMenus::playFreecell(int width)
 {
     m_window = m_harness.playFreecell({width, 600});
     [&] { QVERIFY(m_window); }();
@@ -81,48 +81,48 @@ void TstMenus::theMenuTree_data()
     const auto row = [](const char* name, const char* menu, const char* caption, const char* shortcut, bool works) {
         QTest::newRow(name) << menu << caption << shortcut << works;
     };
-    row("mnuNew", "mnuPartita", "&New game", "F2", true);
-    row("mnuOpen", "mnuPartita", "&Open a game", "Ctrl+F12", true);
-    row("mnuRestartGame", "mnuPartita", "&Restart game", "Ctrl+F2", true);
-    row("mnuSelect", "mnuPartita", "S&elect a game number...", "F3", true);
-    row("mnuRandomGame", "mnuPartita", "Rand&om game", "", true);
-    row("mnuSave", "mnuPartita", "&Save...", "Ctrl+Shift+F12", true);
-    row("mnuPlayers", "mnuPartita", "&Players...", "Ctrl+L", true);
-    row("mnuEsci", "mnuPartita", "E&xit", "", true);
-    row("mnuUndo", "mnuGameMenu", "&Undo", "Ctrl+Z", true);
-    row("mnuRedo", "mnuGameMenu", "&Redo", "Ctrl+Y", true);
-    row("mnuHint", "mnuGameMenu", "&Hint", "H", true);
-    row("mnuPlaySolution", "mnuGameMenu", "Play the &solution", "", true);
-    row("mnuSnapshotPosition", "mnuGameMenu", "Snaps&hot position", "Ctrl+H", true);
-    row("mnuUndoToSnapshot", "mnuGameMenu", "Undo to s&napshot", "Ctrl+T", false);
-    row("mnuPause", "mnuGameMenu", "P&ause", "Ctrl+P", true);
-    row("mnuQuitGame", "mnuGameMenu", "&Quit game", "Ctrl+Q", true);
-    row("mnuGameInformation", "mnuGameMenu", "Game &information...", "", true);
-    row("mnuAutoPlay", "mnuGameMenu", "Au&toplay", "F7", true);
-    row("mnuSolver", "mnuGameMenu", "Sol&ver", "", true);
-    row("mnuWinnableOnly", "mnuGameMenu", "&Winnable deals only", "", true);
-    row("mnuDemo", "mnuGameMenu", "&Demo", "Ctrl+D", false);
-    row("mnuGameStatistics", "mnuStatistics", "&Game statistics...", "F4", true);
-    row("mnuPlayersStatistics", "mnuStatistics", "&Players statistics...", "", true);
-    row("mnuAllGamesStatistics", "mnuStatistics", "&All games statistics...", "", true);
-    row("mnuLogStatistics", "mnuStatistics", "&Log statistics...", "", true);
-    row("mnuHiScores", "mnuStatistics", "&Hi-Scores...", "F9", true);
-    row("mnuOverallScore", "mnuStatistics", "Overall score...", "", true);
-    row("mnuCustomize", "mnuOpzioni", "C&ustomize...", "Ctrl+U", true);
-    row("mnuCustomizeRules", "mnuOpzioni", "Customize &rules...", "Ctrl+R", true);
-    row("mnuFavoriteGames", "mnuOpzioni", "&Favorite games...", "Ctrl+F", true);
-    row("mnuCardCounter", "mnuOpzioni", "&Card counter...", "F8", true);
-    row("mnuRules", "mnuAiuto", "&Rules", "F1", true);
-    row("Sommario1", "mnuAiuto", "&Contents", "", true);
-    row("mnuTips", "mnuAiuto", "&Tip of the Day...", "", true);
-    row("mnuAbout", "mnuAiuto", "A&bout Kestrane 2000...", "", true);
-    row("popShowTime", "popTB", "Show time", "", false); // the box is shown
-    row("popLargeIcons", "popTB", "Large icons", "", true);
-    row("popHideTime", "popTime", "&Hide", "", true);
-    row("popHideScore", "popScore", "Hide", "", true);
-    row("popChangeDeck", "popMain", "Change deck", "", true);
-    row("popPause", "popMain", "Pause", "Ctrl+P", true);
-    row("popQuitGame", "popMain", "Quit game", "Ctrl+Q", true);
+    row("newAction", "fileMenu", "&New game", "F2", true);
+    row("openAction", "fileMenu", "&Open a game", "Ctrl+F12", true);
+    row("restartGameAction", "fileMenu", "&Restart game", "Ctrl+F2", true);
+    row("selectAction", "fileMenu", "S&elect a game number...", "F3", true);
+    row("randomGameAction", "fileMenu", "Rand&om game", "", true);
+    row("saveAction", "fileMenu", "&Save...", "Ctrl+Shift+F12", true);
+    row("playersAction", "fileMenu", "&Players...", "Ctrl+L", true);
+    row("quitAction", "fileMenu", "E&xit", "", true);
+    row("undoAction", "gameMenu", "&Undo", "Ctrl+Z", true);
+    row("redoAction", "gameMenu", "&Redo", "Ctrl+Y", true);
+    row("hintAction", "gameMenu", "&Hint", "H", true);
+    row("playSolutionAction", "gameMenu", "Play the &solution", "", true);
+    row("snapshotPositionAction", "gameMenu", "Snaps&hot position", "Ctrl+H", true);
+    row("undoToSnapshotAction", "gameMenu", "Undo to s&napshot", "Ctrl+T", false);
+    row("pauseAction", "gameMenu", "P&ause", "Ctrl+P", true);
+    row("quitGameAction", "gameMenu", "&Quit game", "Ctrl+Q", true);
+    row("gameInformationAction", "gameMenu", "Game &information...", "", true);
+    row("autoPlayAction", "gameMenu", "Au&toplay", "F7", true);
+    row("solverAction", "gameMenu", "Sol&ver", "", true);
+    row("winnableOnlyAction", "gameMenu", "&Winnable deals only", "", true);
+    row("demoAction", "gameMenu", "&Demo", "Ctrl+D", false);
+    row("gameStatisticsAction", "statisticsMenu", "&Game statistics...", "F4", true);
+    row("playersStatisticsAction", "statisticsMenu", "&Players statistics...", "", true);
+    row("allGamesStatisticsAction", "statisticsMenu", "&All games statistics...", "", true);
+    row("logStatisticsAction", "statisticsMenu", "&Log statistics...", "", true);
+    row("hiScoresAction", "statisticsMenu", "&Hi-Scores...", "F9", true);
+    row("overallScoreAction", "statisticsMenu", "Overall score...", "", true);
+    row("customizeAction", "toolsMenu", "C&ustomize...", "Ctrl+U", true);
+    row("customizeRulesAction", "toolsMenu", "Customize &rules...", "Ctrl+R", true);
+    row("favoriteGamesAction", "toolsMenu", "&Favorite games...", "Ctrl+F", true);
+    row("cardCounterAction", "toolsMenu", "&Card counter...", "F8", true);
+    row("rulesAction", "helpMenu", "&Rules", "F1", true);
+    row("helpContentsAction", "helpMenu", "&Contents", "", true);
+    row("tipsAction", "helpMenu", "&Tip of the Day...", "", true);
+    row("aboutAction", "helpMenu", "A&bout Kestrane 2000...", "", true);
+    row("showTimePopupAction", "toolbarPopupMenu", "Show time", "", false); // the box is shown
+    row("largeIconsPopupAction", "toolbarPopupMenu", "Large icons", "", true);
+    row("hideTimePopupAction", "timePopupMenu", "&Hide", "", true);
+    row("hideScorePopupAction", "scorePopupMenu", "Hide", "", true);
+    row("changeDeckPopupAction", "tablePopupMenu", "Change deck", "", true);
+    row("pausePopupAction", "tablePopupMenu", "Pause", "Ctrl+P", true);
+    row("quitGamePopupAction", "tablePopupMenu", "Quit game", "Ctrl+Q", true);
 }
 
 void TstMenus::theMenuTree()
@@ -144,7 +144,7 @@ void TstMenus::theMenuTree()
     for (QAction* title : m_window->menuBar()->actions())
         if (title->isVisible())
             shown << title->menu()->objectName();
-    QCOMPARE(shown, QStringList({"mnuPartita", "mnuGameMenu", "mnuStatistics", "mnuOpzioni", "mnuAiuto"}));
+    QCOMPARE(shown, QStringList({"fileMenu", "gameMenu", "statisticsMenu", "toolsMenu", "helpMenu"}));
 }
 
 void TstMenus::toolbarSwitches_data()
@@ -153,16 +153,16 @@ void TstMenus::toolbarSwitches_data()
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("barHeight");
     QTest::addColumn<QStringList>("preferences");
-    QTest::newRow("large") << QStringList{"popLargeIcons"} << "pnlTB" << 46 << QStringList{"ToolBar_Large=Y"};
-    QTest::newRow("small raised") << QStringList{"popNoFlatButton"} << "pnlTB1" << 25
+    QTest::newRow("large") << QStringList{"largeIconsPopupAction"} << "largeToolbar" << 46 << QStringList{"ToolBar_Large=Y"};
+    QTest::newRow("small raised") << QStringList{"noFlatButtonPopupAction"} << "smallToolbar" << 25
                                   << QStringList{"ToolBar_Flat=N"};
-    QTest::newRow("large raised") << QStringList{"popNoFlatButton", "popLargeIcons"} << "pnlTB" << 45
+    QTest::newRow("large raised") << QStringList{"noFlatButtonPopupAction", "largeIconsPopupAction"} << "largeToolbar" << 45
                                   << QStringList{"ToolBar_Large=Y", "ToolBar_Flat=N"};
-    QTest::newRow("small again") << QStringList{"popLargeIcons", "popNoFlatButton", "popSmallIcons", "popFlatButton"}
-                                 << "pnlTB1" << 24 << QStringList{"ToolBar_Large=N", "ToolBar_Flat=Y"};
-    QTest::newRow("time hidden") << QStringList{"popHideTime"} << "pnlTB1" << 24 << QStringList{"Show_Time=N"};
+    QTest::newRow("small again") << QStringList{"largeIconsPopupAction", "noFlatButtonPopupAction", "smallIconsPopupAction", "flatButtonPopupAction"}
+                                 << "smallToolbar" << 24 << QStringList{"ToolBar_Large=N", "ToolBar_Flat=Y"};
+    QTest::newRow("time hidden") << QStringList{"hideTimePopupAction"} << "smallToolbar" << 24 << QStringList{"Show_Time=N"};
     QTest::newRow("score hidden, time shown again")
-        << QStringList{"popLargeIcons", "popHideTime", "popHideScore", "popShowTime"} << "pnlTB" << 46
+        << QStringList{"largeIconsPopupAction", "hideTimePopupAction", "hideScorePopupAction", "showTimePopupAction"} << "largeToolbar" << 46
         << QStringList{"Show_Time=Y", "Show_Score=N"};
 }
 
@@ -172,16 +172,16 @@ void TstMenus::toolbarSwitches()
     QFETCH(QString, bar);
     QFETCH(int, barHeight);
     QFETCH(QStringList, preferences);
-    TfrmMain& window = playFreecell();
+    MainWindow& window = playFreecell();
     for (const QString& item : items)
         trigger(item.toLatin1().constData());
 
     auto* shown = window.findChild<QWidget*>(bar);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->height(), barHeight);
-    QCOMPARE(action("popLargeIcons")->isChecked(), bar == QLatin1String("pnlTB"));
+    QCOMPARE(action("largeIconsPopupAction")->isChecked(), bar == QLatin1String("largeToolbar"));
     const bool raised = preferences.contains(QStringLiteral("ToolBar_Flat=N"));
-    QCOMPARE(action("popNoFlatButton")->isChecked(), raised);
+    QCOMPARE(action("noFlatButtonPopupAction")->isChecked(), raised);
     for (const QString& preference : preferences) {
         const QStringList keyValue = preference.split(QLatin1Char('='));
         const std::string key = keyValue[0].toStdString();
@@ -189,11 +189,11 @@ void TstMenus::toolbarSwitches()
     }
     // Each box as its preference says, centred on the toolbar and clear of the Exit button; its
     // Show item offered only while it is hidden.
-    auto* exit = shown->findChild<QToolButton*>(bar == QLatin1String("pnlTB") ? "tbExit" : "tbExit1");
-    for (const auto& [box, key, show] : {std::tuple{"pnlTempo", Fld::Show_Time, "popShowTime"},
-                                         {"pnlScore", Fld::Show_Score, "popShowScore"}}) {
+    auto* exit = shown->findChild<QToolButton*>(bar == QLatin1String("largeToolbar") ? "exitToolButton" : "exitSmallToolButton");
+    for (const auto& [box, key, show] : {std::tuple{"timePanel", Fld::Show_Time, "showTimePopupAction"},
+                                         {"scorePanel", Fld::Show_Score, "showScorePopupAction"}}) {
         auto* frame = window.findChild<QWidget*>(box);
-        const bool wanted = window.store().fnStoreGet(key) == "Y";
+        const bool wanted = window.store().text(key) == "Y";
         QCOMPARE(frame->isVisible(), wanted);
         QCOMPARE(action(show)->isEnabled(), !wanted);
         if (!wanted)
@@ -218,13 +218,13 @@ void TstMenus::aNarrowWindowHidesTheBoxes()
     QFETCH(int, width);
     QFETCH(bool, time);
     QFETCH(bool, score);
-    TfrmMain& window = playFreecell(width);
+    MainWindow& window = playFreecell(width);
     QCOMPARE(window.tableWidget().width(), width);
-    QCOMPARE(window.findChild<QWidget*>("pnlTempo")->isVisible(), time);
-    QCOMPARE(window.findChild<QWidget*>("pnlScore")->isVisible(), score);
+    QCOMPARE(window.findChild<QWidget*>("timePanel")->isVisible(), time);
+    QCOMPARE(window.findChild<QWidget*>("scorePanel")->isVisible(), score);
     window.resize(1016, 600);
-    QTRY_VERIFY(window.findChild<QWidget*>("pnlScore")->isVisible());
-    QVERIFY(window.findChild<QWidget*>("pnlTempo")->isVisible());
+    QTRY_VERIFY(window.findChild<QWidget*>("scorePanel")->isVisible());
+    QVERIFY(window.findChild<QWidget*>("timePanel")->isVisible());
 }
 
 void TstMenus::saveAsksBeforeReplacing_data()
@@ -247,7 +247,7 @@ void TstMenus::saveAsksBeforeReplacing()
     QFETCH(QStringList, chosen);
     QFETCH(QList<Answer>, answers);
     QFETCH(QString, savedIn);
-    TfrmMain& window = playFreecell();
+    MainWindow& window = playFreecell();
     const QTemporaryDir folder;
     const auto path = [&](const QString& name) { return (folder.path() + QLatin1Char('/') + name).toStdString(); };
     std::ofstream(path("old.gam")) << "an older file\r\n";
@@ -258,7 +258,7 @@ void TstMenus::saveAsksBeforeReplacing()
     m_test.messages.clear();
     const std::vector<std::string> before = m_test.dialogs.opened();
 
-    trigger("mnuSave");
+    trigger("saveAction");
 
     const std::vector<std::string> opened(m_test.dialogs.opened().begin() + qsizetype(before.size()),
                                           m_test.dialogs.opened().end());
@@ -280,7 +280,7 @@ void TstMenus::saveAsksBeforeReplacing()
 
 void TstMenus::aSavedGameOpensAsItWasLeft()
 {
-    TfrmMain& window = playFreecell();
+    MainWindow& window = playFreecell();
     GameSession& session = window.session();
     const CardTable dealt = session.game().cards;
     QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Clicked));
@@ -288,7 +288,7 @@ void TstMenus::aSavedGameOpensAsItWasLeft()
     const QTemporaryDir folder;
     const std::string file = folder.path().toStdString() + "/left.gam";
     m_test.dialogs.queueFile(file);
-    trigger("mnuSave");
+    trigger("saveAction");
     QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Clicked));
     QVERIFY(!(session.game().cards == saved));
 
@@ -298,7 +298,7 @@ void TstMenus::aSavedGameOpensAsItWasLeft()
     QCOMPARE(m_test.dialogs.opened().back(), "Open game|" + folder.path().toStdString());
     QVERIFY(session.game().cards == saved);
     QVERIFY(session.inProgress());
-    trigger("mnuUndo"); // the history came back with it
+    trigger("undoAction"); // the history came back with it
     QVERIFY(session.game().cards == dealt);
 }
 
@@ -315,21 +315,21 @@ void TstMenus::undoAndRedoFromTheMenu()
 {
     QFETCH(QString, undoEnabled);
     QFETCH(bool, works);
-    TfrmMain& window = playFreecell();
-    window.store().fnStoreSet(Fld::Undo_Enabled, undoEnabled.toStdString());
+    MainWindow& window = playFreecell();
+    window.store().setText(Fld::Undo_Enabled, undoEnabled.toStdString());
     window.enableGameCommands(true);
     GameSession& session = window.session();
     const CardTable dealt = session.game().cards;
     QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Clicked));
     const CardTable moved = session.game().cards;
-    for (const char* name : {"mnuUndo", "mnuRedo", "tbUndo", "tbRedo1"}) {
+    for (const char* name : {"undoAction", "redoAction", "undoToolButton", "redoSmallToolButton"}) {
         QObject* command = window.findChild<QObject*>(name);
         QCOMPARE(command->property("enabled").toBool(), works);
     }
 
-    window.findChild<QToolButton*>("tbUndo1")->click();
+    window.findChild<QToolButton*>("undoSmallToolButton")->click();
     QVERIFY(session.game().cards == (works ? dealt : moved));
-    trigger("mnuRedo");
+    trigger("redoAction");
     QVERIFY(session.game().cards == moved);
 }
 
@@ -348,29 +348,29 @@ void TstMenus::theMainPopupMenuOnRequest()
     QFETCH(QString, wanted);
     QFETCH(Qt::KeyboardModifiers, keys);
     QFETCH(bool, shown);
-    TfrmMain& window = playFreecell();
-    window.store().fnStoreSet(Fld::Show_Main_Popup_Menu, wanted.toStdString());
+    MainWindow& window = playFreecell();
+    window.store().setText(Fld::Show_Main_Popup_Menu, wanted.toStdString());
     QWidget& table = window.tableWidget();
     const QPoint away(table.width() - 30, table.height() - 20); // below every pile
     QMouseEvent press(QEvent::MouseButtonPress, away, table.mapToGlobal(away), Qt::RightButton, Qt::RightButton, keys);
     QApplication::sendEvent(&table, &press);
-    auto* popup = window.findChild<QMenu*>("popMain");
+    auto* popup = window.findChild<QMenu*>("tablePopupMenu");
     QCOMPARE(popup->isVisible(), shown);
     popup->hide();
 }
 
 void TstMenus::theAboutBoxShowsTheLicenceAndTheNotices()
 {
-    TfrmMain& window = playFreecell(1016);
+    MainWindow& window = playFreecell(1016);
     QString version, notices;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
-        version = box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
-        notices = box->findChild<QPlainTextEdit*>(QStringLiteral("txtNotices"))->toPlainText();
+        version = box->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
+        notices = box->findChild<QPlainTextEdit*>(QStringLiteral("noticesText"))->toPlainText();
         static_cast<QDialog*>(box)->accept();
     });
-    window.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
     QCOMPARE(version, QStringLiteral("Kestrane 2000 - Version 4.3 - July 26, 1999"));
     QVERIFY(notices.contains(QStringLiteral("gnome-cards-data")));
     QVERIFY(notices.contains(QStringLiteral("SIL Open Font License")));

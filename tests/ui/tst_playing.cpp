@@ -34,10 +34,10 @@ private slots:
 
 private:
     // Freecell, deal 1234567, on a shown window, automatic play off.
-    TfrmMain& startFreecell();
+    MainWindow& startFreecell();
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstPlaying::init()
@@ -46,7 +46,7 @@ void TstPlaying::init()
     m_harness.reset();
 }
 
-TfrmMain& TstPlaying::startFreecell()
+MainWindow& TstPlaying::startFreecell()
 {
     m_window = m_harness.playFreecell();
     [&] { QVERIFY(m_window); }();
@@ -55,20 +55,20 @@ TfrmMain& TstPlaying::startFreecell()
 
 void TstPlaying::aDraggedCardLandsWhereTheRulesTakeIt()
 {
-    TfrmMain& window = startFreecell();
+    MainWindow& window = startFreecell();
     const Game& game = window.session().game();
     QCOMPARE(game.number, std::string("0000001234567"));
     // The first card that may go to a free cell goes to the last free cell.
     Move chosen;
     for (const Move& m : legalMoves(game))
-        if (m.kind == MoveKind::Drop && m.from.group == PileGroup::Fila && m.to == appoggPile(3))
+        if (m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && m.to == reservePile(3))
             chosen = m;
     QVERIFY(!chosen.isNone());
     const TableView& table = window.table();
     const Rect target = table.pileArea(chosen.to);
     drag(window.tableWidget(), inside(table.pileArea(chosen.from)), inside(target));
 
-    QCOMPARE(topCard(game.pile(appoggPile(3))), int(chosen.card));
+    QCOMPARE(topCard(game.pile(reservePile(3))), int(chosen.card));
     QCOMPARE(window.session().undoSteps(), std::size_t(1));
     const QImage shown = window.tableWidget().picture().image();
     const Bitmap* face = window.table().pictures().face(chosen.card);
@@ -78,15 +78,15 @@ void TstPlaying::aDraggedCardLandsWhereTheRulesTakeIt()
 
 void TstPlaying::aRefusedDropTravelsBack()
 {
-    TfrmMain& window = startFreecell();
+    MainWindow& window = startFreecell();
     const Game before = window.session().game();
     // A tableau top card that is no Ace goes to no empty foundation.
     int pile = 0;
-    while (rank(topCard(before.pile(filaPile(pile)))) == Ace)
+    while (rank(topCard(before.pile(tableauPile(pile)))) == Ace)
         ++pile;
     const QImage shownBefore = window.tableWidget().picture().image().copy();
     const TableView& table = window.table();
-    drag(window.tableWidget(), inside(table.pileArea(filaPile(pile))), inside(table.pileArea(destPile(3))));
+    drag(window.tableWidget(), inside(table.pileArea(tableauPile(pile))), inside(table.pileArea(foundationPile(3))));
 
     QVERIFY(window.session().game() == before);
     QCOMPARE(window.session().undoSteps(), std::size_t(0));
@@ -96,31 +96,31 @@ void TstPlaying::aRefusedDropTravelsBack()
 
 void TstPlaying::aDoubleClickSendsAnAceHome()
 {
-    TfrmMain& window = startFreecell();
-    window.store().fnStoreSet(Fld::DoubleClick_To_Foundations, "Y");
+    MainWindow& window = startFreecell();
+    window.store().setText(Fld::DoubleClick_To_Foundations, "Y");
     const Game& game = window.session().game();
     // Free every tableau top that is an Ace, or skip the test when the deal shows none.
     int pile = -1;
     for (int i = 0; i < 8 && pile < 0; ++i)
-        if (rank(topCard(game.pile(filaPile(i)))) == Ace)
+        if (rank(topCard(game.pile(tableauPile(i)))) == Ace)
             pile = i;
     if (pile < 0)
         QSKIP("this deal shows no Ace on top");
-    const int ace = topCard(game.pile(filaPile(pile)));
-    const QPoint at = inside(window.table().pileArea(filaPile(pile)));
+    const int ace = topCard(game.pile(tableauPile(pile)));
+    const QPoint at = inside(window.table().pileArea(tableauPile(pile)));
     QTest::mouseDClick(&window.tableWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(topCard(game.pile(destPile(0))), ace);
+    QCOMPARE(topCard(game.pile(foundationPile(0))), ace);
 }
 
 void TstPlaying::dragsNearTheBottomScrollTheTable()
 {
-    TfrmMain& window = startFreecell();
+    MainWindow& window = startFreecell();
     window.resize(700, 260);
     QTRY_VERIFY(window.table().scrollBar().visible);
     QCOMPARE(window.table().scrollBar().position, 0);
     const Game before = window.session().game();
     QWidget& table = window.tableWidget();
-    const QPoint from = inside(window.table().pileArea(filaPile(0)));
+    const QPoint from = inside(window.table().pileArea(tableauPile(0)));
     send(table, QEvent::MouseButtonPress, from, Qt::LeftButton);
     send(table, QEvent::MouseMove, {from.x(), table.height() - 2}, Qt::LeftButton);
     QVERIFY(window.table().scrollBar().position > 0);
@@ -132,7 +132,7 @@ void TstPlaying::dragsNearTheBottomScrollTheTable()
 
 void TstPlaying::aSavedGameGivenAtStartGoesOn()
 {
-    TfrmMain& window = startFreecell();
+    MainWindow& window = startFreecell();
     const Move move = legalMoves(window.session().game()).front();
     QVERIFY(window.session().play(move, MoveOrigin::Dragged));
     const Game saved = window.session().game();

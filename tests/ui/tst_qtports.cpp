@@ -472,7 +472,7 @@ void TstQtPorts::adviceDialogTellsWhetherItWasTicked()
         whileModal(
             [&](QWidget* modal) {
                 caption = modal->windowTitle();
-                text = modal->findChild<QLabel*>(QStringLiteral("lblAdvice"))->text();
+                text = modal->findChild<QLabel*>(QStringLiteral("adviceLabel"))->text();
                 auto* check = modal->findChild<QCheckBox*>();
                 checkText = check->text();
                 if (tick) {

@@ -20,7 +20,7 @@ private slots:
 
 private:
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstSharpCards::theScreenShowsTheCardPicturesPixelForPixel()
@@ -45,10 +45,10 @@ void TstSharpCards::theScreenShowsTheCardPicturesPixelForPixel()
     // Each tableau pile's top card: a row and a column through the whole face, its edges
     // included, are the face's own pixels.
     for (int tableau = 0; tableau < 8; ++tableau) {
-        const int card = topCard(table.cards().piles.fila[std::size_t(tableau)]);
+        const int card = topCard(table.cards().piles.tableau[std::size_t(tableau)]);
         const Bitmap* face = table.pictures().face(card);
         QVERIFY(face);
-        const Rect area = table.pileArea(filaPile(tableau));
+        const Rect area = table.pileArea(tableauPile(tableau));
         const int midY = face->height() / 2, midX = face->width() / 2;
         for (int x = 0; x < face->width(); ++x)
             QCOMPARE(screen.pixel(area.x + x, area.y + midY) & 0xffffffu, QRgb(face->pixel(x, midY)));

@@ -73,13 +73,13 @@ private slots:
 
 private:
     // Freecell of the given deal on a shown window, automatic play off.
-    TfrmMain& play(const char* number, EventPump* events = nullptr);
+    MainWindow& play(const char* number, EventPump* events = nullptr);
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
-    QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverVerdict"))->text(); }
-    QString notice() const { return m_window->findChild<QLabel*>(QStringLiteral("lblSolverNotice"))->text(); }
+    QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("solverVerdictLabel"))->text(); }
+    QString notice() const { return m_window->findChild<QLabel*>(QStringLiteral("solverNoticeLabel"))->text(); }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstSolver::init()
@@ -88,7 +88,7 @@ void TstSolver::init()
     m_harness.reset();
 }
 
-TfrmMain& TstSolver::play(const char* number, EventPump* events)
+MainWindow& TstSolver::play(const char* number, EventPump* events)
 {
     m_window = m_harness.playFreecell({1016, 740}, number, events);
     [&] { QVERIFY(m_window); }();
@@ -97,11 +97,11 @@ TfrmMain& TstSolver::play(const char* number, EventPump* events)
 
 void TstSolver::aHintWaitsForTheSearchAndMakesTheLinesMove()
 {
-    TfrmMain& window = play("1");
+    MainWindow& window = play("1");
     GameSession& session = window.session();
     const Game before = session.game();
     // Asked at once, before the search has said anything: the hint waits, the window says why.
-    action("mnuHint")->trigger();
+    action("hintAction")->trigger();
     QCOMPARE(verdict(), Thinking);
     QCOMPARE(session.undoSteps(), std::size_t(0));
 
@@ -118,7 +118,7 @@ void TstSolver::aHintWaitsForTheSearchAndMakesTheLinesMove()
 
 void TstSolver::aHintWithoutAWinningLineSaysSo()
 {
-    TfrmMain& window = play("1");
+    MainWindow& window = play("1");
     SolverControl::Budget tiny;
     tiny.position.nodes = 1; // too few for any answer
     window.solver().setBudget(tiny); // for the next position searched
@@ -127,7 +127,7 @@ void TstSolver::aHintWithoutAWinningLineSaysSo()
     QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Solver: no answer in time"), 30000);
 
     const Game before = window.session().game();
-    action("mnuHint")->trigger();
+    action("hintAction")->trigger();
     QCOMPARE(notice(), QStringLiteral("No winning line is known from here"));
     QVERIFY(window.session().game() == before);
     // The notice is about that position only.
@@ -137,14 +137,14 @@ void TstSolver::aHintWithoutAWinningLineSaysSo()
 
 void TstSolver::theSolutionPlaysToAWin()
 {
-    TfrmMain& window = play("1");
+    MainWindow& window = play("1");
     QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Winnable"), 60000);
-    action("mnuPlaySolution")->trigger();
+    action("playSolutionAction")->trigger();
     QVERIFY(window.session().game().won);
     QVERIFY(!window.session().inProgress());
     QVERIFY(!window.solver().playingSolution());
     QVERIFY(!window.animating());
-    QVERIFY(!action("mnuHint")->isEnabled());
+    QVERIFY(!action("hintAction")->isEnabled());
     QCOMPARE(verdict(), QString());
 }
 
@@ -160,7 +160,7 @@ void TstSolver::anyInputStopsTheSolution()
 {
     QFETCH(int, kind);
     InputLater pump(m_harness.ports.clock);
-    TfrmMain& window = play("1", &pump);
+    MainWindow& window = play("1", &pump);
     GameSession& session = window.session();
     QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Winnable"), 60000);
     std::size_t movesWhenStopped = 0;
@@ -173,7 +173,7 @@ void TstSolver::anyInputStopsTheSolution()
         else
             QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     });
-    action("mnuPlaySolution")->trigger();
+    action("playSolutionAction")->trigger();
 
     QVERIFY(movesWhenStopped > 0);
     QVERIFY(!session.game().won);
@@ -189,16 +189,16 @@ void TstSolver::anyInputStopsTheSolution()
     QCOMPARE(session.undoSteps(), moves);
     // The rest of the line is still known: the hint goes on from here.
     QCOMPARE(verdict(), QStringLiteral("Winnable"));
-    action("mnuHint")->trigger();
+    action("hintAction")->trigger();
     QCOMPARE(session.undoSteps(), moves + 1);
 }
 
 void TstSolver::aMoveCancelsTheSearchUnderWay()
 {
-    TfrmMain& window = play("1");
+    MainWindow& window = play("1");
     GameSession& session = window.session();
     // Spider with four suits: a deal the search takes far longer over than this test lasts.
-    window.store().fnStoreSet(Fld::GameNumber, "2");
+    window.store().setText(Fld::GameNumber, "2");
     m_harness.ports.messages.queueAnswer(Answer::Ok); // leave the running game
     QVERIFY(window.startGame(6, "Spider", false));
     QCOMPARE(session.game().gameId, 6);
@@ -223,18 +223,18 @@ void TstSolver::aMoveCancelsTheSearchUnderWay()
 
 void TstSolver::theSwitchesOutliveTheProgram()
 {
-    TfrmMain& window = play("1");
-    QVERIFY(action("mnuSolver")->isChecked());
-    QVERIFY(!action("mnuWinnableOnly")->isChecked());
+    MainWindow& window = play("1");
+    QVERIFY(action("solverAction")->isChecked());
+    QVERIFY(!action("winnableOnlyAction")->isChecked());
     QVERIFY(window.statusBar()->isVisible());
-    action("mnuWinnableOnly")->trigger();
-    action("mnuSolver")->trigger();
+    action("winnableOnlyAction")->trigger();
+    action("solverAction")->trigger();
     QCOMPARE(window.config().readText("Preference", "Solver", ""), std::string("N"));
     QCOMPARE(window.config().readText("Preference", "Winnable_Deals_Only", ""), std::string("Y"));
     QVERIFY(!window.statusBar()->isVisible());
-    QVERIFY(!action("mnuHint")->isEnabled());
-    QVERIFY(!action("mnuPlaySolution")->isEnabled());
-    QVERIFY(!action("mnuWinnableOnly")->isEnabled()); // it needs the solver
+    QVERIFY(!action("hintAction")->isEnabled());
+    QVERIFY(!action("playSolutionAction")->isEnabled());
+    QVERIFY(!action("winnableOnlyAction")->isEnabled()); // it needs the solver
 
     // The program again, on the same data folder.
     m_window.reset();
@@ -243,26 +243,26 @@ void TstSolver::theSwitchesOutliveTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->firstActivation();
     QVERIFY(m_window->gameInProgress());
-    QVERIFY(!action("mnuSolver")->isChecked());
-    QVERIFY(action("mnuWinnableOnly")->isChecked());
-    QVERIFY(!action("mnuWinnableOnly")->isEnabled());
+    QVERIFY(!action("solverAction")->isChecked());
+    QVERIFY(action("winnableOnlyAction")->isChecked());
+    QVERIFY(!action("winnableOnlyAction")->isEnabled());
     QVERIFY(!m_window->statusBar()->isVisible());
-    QVERIFY(!action("mnuHint")->isEnabled());
+    QVERIFY(!action("hintAction")->isEnabled());
     QCOMPARE(verdict(), QString());
 
-    action("mnuSolver")->trigger();
+    action("solverAction")->trigger();
     QCOMPARE(m_window->config().readText("Preference", "Solver", ""), std::string("Y"));
     QVERIFY(m_window->statusBar()->isVisible());
-    QVERIFY(action("mnuHint")->isEnabled());
-    QVERIFY(action("mnuWinnableOnly")->isEnabled());
+    QVERIFY(action("hintAction")->isEnabled());
+    QVERIFY(action("winnableOnlyAction")->isEnabled());
 }
 
 void TstSolver::winnableDealsOnly()
 {
-    TfrmMain& window = play("1");
+    MainWindow& window = play("1");
     test::TestPorts& ports = m_harness.ports;
     GameSession& session = window.session();
-    action("mnuWinnableOnly")->trigger();
+    action("winnableOnlyAction")->trigger();
     // Counted in positions, so that the answer is the same on any machine: deal 116 takes this
     // search far longer (over 100000 positions) than deal 1 (a few thousand).
     SolverControl::Budget budget;
@@ -271,7 +271,7 @@ void TstSolver::winnableDealsOnly()
     window.solver().setBudget(budget);
 
     // A deal chosen by its number stays.
-    window.store().fnStoreSet(Fld::GameNumber, "2");
+    window.store().setText(Fld::GameNumber, "2");
     QVERIFY(session.newDeal(true, false, KeepNumber, true));
     QCOMPARE(session.game().number, std::string("0000000000002"));
 

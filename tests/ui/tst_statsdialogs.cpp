@@ -10,16 +10,16 @@
 #include "stats/HiScores.h"
 #include "stats/OverallScore.h"
 #include "stats/Statistics.h"
-#include "shell/TfrmSelectGameNumber.h"
+#include "shell/GameNumberDialog.h"
 #include "stats/ui/StatsContext.h"
-#include "stats/ui/TfrmClearValues.h"
-#include "stats/ui/TfrmGameWon.h"
-#include "stats/ui/TfrmOperatori.h"
-#include "stats/ui/TfrmStatisCanc.h"
-#include "stats/ui/TfrmStatisGiochi.h"
-#include "stats/ui/TfrmStatisLog.h"
-#include "stats/ui/TfrmStatisOperat.h"
-#include "stats/ui/TfrmStatistics.h"
+#include "stats/ui/ClearAllValuesDialog.h"
+#include "stats/ui/GameWonDialog.h"
+#include "stats/ui/PlayersDialog.h"
+#include "stats/ui/ClearStatisticsDialog.h"
+#include "stats/ui/AllGamesStatsDialog.h"
+#include "stats/ui/GameLogDialog.h"
+#include "stats/ui/PlayersChartDialog.h"
+#include "stats/ui/StatisticsDialog.h"
 #include "solver/Solver.h"
 #include "storage/SectionFile.h"
 #include "platform/qt/QtGraphics.h"
@@ -90,7 +90,7 @@ const QColor Lime(0, 255, 0), Red(255, 0, 0);
 // The picture beside the hi-score table.
 QImage shownPicture(QDialog& dialog)
 {
-    return dialog.findChild<QLabel*>(QStringLiteral("imgHiScore"))->pixmap().toImage();
+    return dialog.findChild<QLabel*>(QStringLiteral("hiScorePicture"))->pixmap().toImage();
 }
 
 } // namespace
@@ -134,16 +134,16 @@ private:
     void record(int gameId, const std::string& player, const std::string& outcomes, int score = 0)
     {
         for (const char c : outcomes)
-            fnRecordResult(files(), store(), gameId, player, c == 'W', score);
+            recordResult(files(), store(), gameId, player, c == 'W', score);
     }
     void log(const char* game, int gameId, const char* player, bool won, const char* number, DateTime end,
              int score = 120)
     {
-        fnLogGame(files(), LogEntry{end, 3725, gameId, game, player, won, StandardScoring, score, number});
+        logGame(files(), LogEntry{end, 3725, gameId, game, player, won, StandardScoring, score, number});
     }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstStatsDialogs::init()
@@ -156,11 +156,11 @@ void TstStatsDialogs::init()
 
 void TstStatsDialogs::theHiScoresOfTheCurrentGame()
 {
-    fnEnterHiScore(files(), m_window->statsContext().catalogue, Freecell, StandardScoring,
+    enterHiScore(files(), m_window->statsContext().catalogue, Freecell, StandardScoring,
                    {120, 300, {2026, 12, 11, 10, 0, 0, 0}, "Anna", "0000000001234", true});
     onModal(
         [this](QDialog& dialog) {
-            QCOMPARE(dialog.objectName(), QStringLiteral("frmHiScore"));
+            QCOMPARE(dialog.objectName(), QStringLiteral("hiScoresDialog"));
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Hi-Scores [Freecell]"));
             auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("grdHiScore"));
             QCOMPARE(grid->rowCount(), 20);
@@ -175,19 +175,19 @@ void TstStatsDialogs::theHiScoresOfTheCurrentGame()
             QCOMPARE(shownPicture(dialog), libraryPicture("HISCORE_LIST"));
 
             // Another game of the list shows its own table.
-            auto* games = dialog.findChild<QListWidget*>(QStringLiteral("lstGames"));
+            auto* games = dialog.findChild<QListWidget*>(QStringLiteral("gamesList"));
             QCOMPARE(games->currentItem()->text(), QStringLiteral("Freecell"));
             games->setCurrentItem(games->findItems(QStringLiteral("Klondike"), Qt::MatchExactly).front());
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Hi-Scores [Klondike]"));
             QCOMPARE(cell(grid, 0, 1), QStringLiteral("* Alice"));
         },
-        [&] { trigger("mnuHiScores"); });
+        [&] { trigger("hiScoresAction"); });
 }
 
 void TstStatsDialogs::aResultThatMakesTheTableIsCongratulated()
 {
-    m_window->store().fnStoreSet(Fld::ConfirmEnterHiScores, "Y");
-    fnClearHiScores(files(), false); // empty tables: the game left at once makes it
+    m_window->store().setText(Fld::ConfirmEnterHiScores, "Y");
+    clearHiScores(files(), false); // empty tables: the game left at once makes it
     onModal(
         [this](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Congratulations! Your score has made the Freecell Hi-Scores list!"));
@@ -203,9 +203,9 @@ void TstStatsDialogs::aResultThatMakesTheTableIsCongratulated()
 
 void TstStatsDialogs::theOverallRankingAndAPlayersDetails()
 {
-    fnUpdateOverall(files(), Freecell, "Anna", 120, 300);
-    fnUpdateOverall(files(), Freecell, "Bob", 200, 100);
-    fnUpdateOverall(files(), 2, "Bob", 30, 3725);
+    updateOverall(files(), Freecell, "Anna", 120, 300);
+    updateOverall(files(), Freecell, "Bob", 200, 100);
+    updateOverall(files(), 2, "Bob", 30, 3725);
     onModal(
         [](QDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Overall score"));
@@ -214,7 +214,7 @@ void TstStatsDialogs::theOverallRankingAndAPlayersDetails()
             QCOMPARE(rowOf(grid, 0), (QStringList{"1", "Bob", "230", "01:03:45"}));
             QCOMPARE(rowOf(grid, 1), (QStringList{"2", "Anna", "120", "00:05:00"}));
             QCOMPARE(rowOf(grid, 2), (QStringList{"", "", "", ""}));
-            auto* details = dialog.findChild<QPushButton*>(QStringLiteral("btnDetails"));
+            auto* details = dialog.findChild<QPushButton*>(QStringLiteral("detailsButton"));
             QVERIFY(details->isEnabled());
             grid->selectRow(5);
             QVERIFY(!details->isEnabled());
@@ -222,7 +222,7 @@ void TstStatsDialogs::theOverallRankingAndAPlayersDetails()
             onModal(
                 [](QDialog& shown) {
                     QCOMPARE(shown.windowTitle(), QStringLiteral("Overall score details [Bob]"));
-                    QCOMPARE(shown.findChild<QLineEdit*>(QStringLiteral("edtScore"))->text(), QStringLiteral("230"));
+                    QCOMPARE(shown.findChild<QLineEdit*>(QStringLiteral("scoreEdit"))->text(), QStringLiteral("230"));
                     auto* rows = shown.findChild<QTableWidget*>(QStringLiteral("grdDetails"));
                     bool freecell = false;
                     for (int r = 0; r < rows->rowCount(); ++r)
@@ -234,26 +234,26 @@ void TstStatsDialogs::theOverallRankingAndAPlayersDetails()
                 },
                 [&] { details->click(); });
         },
-        [&] { trigger("mnuOverallScore"); });
+        [&] { trigger("overallScoreAction"); });
 }
 
 void TstStatsDialogs::playersAreAddedRenamedAndSelected()
 {
-    fnRecordResult(files(), m_window->store(), Freecell, "Player 1", true, 100);
+    recordResult(files(), m_window->store(), Freecell, "Player 1", true, 100);
     test::TestPorts& ports = m_harness.ports;
     onModal(
         [&](QDialog& dialog) {
-            auto& players = static_cast<TfrmOperatori&>(dialog);
-            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstPlayers"));
+            auto& players = static_cast<PlayersDialog&>(dialog);
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("playersList"));
             QCOMPARE(list->count(), 3);
             QCOMPARE(list->currentItem()->text(), QStringLiteral("Player 1"));
 
             // Names typed in turn; an empty queue cancels the name dialog.
             QStringList typed;
-            players.runNameDialog = [&](TfrmOperatori2& name) {
+            players.runNameDialog = [&](PlayerNameDialog& name) {
                 if (typed.isEmpty())
                     return int(QDialog::Rejected);
-                name.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(typed.takeFirst());
+                name.findChild<QLineEdit*>(QStringLiteral("nameEdit"))->setText(typed.takeFirst());
                 return int(QDialog::Accepted);
             };
             typed = {"Player 2", "Anna=1", "Zoe"};
@@ -272,15 +272,15 @@ void TstStatsDialogs::playersAreAddedRenamedAndSelected()
             players.selectPlayer();
             QVERIFY(!dialog.isVisible());
         },
-        [&] { trigger("mnuPlayers"); });
+        [&] { trigger("playersAction"); });
 
-    QCOMPARE(m_window->store().fnStoreGet(Fld::UserDefault), std::string("Zoe"));
+    QCOMPARE(m_window->store().text(Fld::UserDefault), std::string("Zoe"));
     QCOMPARE(m_window->config().readText("Users", "User001", ""), std::string("Anna"));
     QCOMPARE(m_window->config().readText("Users", "User004", ""), std::string("Zoe"));
     QVERIFY(m_window->windowTitle().contains(QStringLiteral("[Zoe]")));
     QVERIFY(m_window->gameInProgress());
     // The game left was recorded for the renamed player, beside his earlier win.
-    const StatRecord anna = fnReadStatistics(files(), m_window->store(), Freecell, "Anna").record;
+    const StatRecord anna = readStatistics(files(), m_window->store(), Freecell, "Anna").record;
     QCOMPARE(anna.won, 1LL);
     QCOMPARE(anna.lost, 1LL);
 }
@@ -289,35 +289,35 @@ void TstStatsDialogs::theStatisticsOfAGameForAPlayer()
 {
     record(Freecell, "Player 1", "WWL", 30);
     record(2, "Player 1", "LLL"); // another game does not count here
-    store().fnStoreSet(Fld::SessionWon, "0001");
-    store().fnStoreSet(Fld::SessionLost, "0003");
-    TfrmStatistics dialog(context());
+    store().setText(Fld::SessionWon, "0001");
+    store().setText(Fld::SessionLost, "0003");
+    StatisticsDialog dialog(context());
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics [Freecell]"));
-    const QStringList total{labelText(dialog, "grpTotal", "lblWon"), labelText(dialog, "grpTotal", "lblLost"),
-                            labelText(dialog, "grpTotal", "lblTotal"), labelText(dialog, "grpTotal", "lblWonPerCent"),
-                            labelText(dialog, "grpTotal", "lblLostPerCent")};
+    const QStringList total{labelText(dialog, "totalGroup", "wonLabel"), labelText(dialog, "totalGroup", "lostLabel"),
+                            labelText(dialog, "totalGroup", "totalLabel"), labelText(dialog, "totalGroup", "wonPerCentLabel"),
+                            labelText(dialog, "totalGroup", "lostPerCentLabel")};
     QCOMPARE(total, (QStringList{"2", "1", "3", "(67%)", "(33%)"}));
     // More won than lost: the larger slice is lime.
-    QVERIFY(pixelsOf(dialog, "imgGraphTot", Lime) > pixelsOf(dialog, "imgGraphTot", Red));
-    QVERIFY(pixelsOf(dialog, "imgGraphTot", Red) > 0);
-    QCOMPARE(labelText(dialog, "grpSession", "lblTotal"), QStringLiteral("4"));
-    QCOMPARE(labelText(dialog, "grpSession", "lblLostPerCent"), QStringLiteral("(75%)"));
-    QVERIFY(pixelsOf(dialog, "imgGraphSes", Red) > pixelsOf(dialog, "imgGraphSes", Lime));
-    QCOMPARE(labelText(dialog, "grpSeries", "lblSeriesWon"), QStringLiteral("Won: 2"));
-    QCOMPARE(labelText(dialog, "grpSeries", "lblSeriesLost"), QStringLiteral("Lost: 1"));
-    QCOMPARE(labelText(dialog, "grpSeries", "lblCurrent"), QStringLiteral("Current: 1 lost"));
+    QVERIFY(pixelsOf(dialog, "totalChartPicture", Lime) > pixelsOf(dialog, "totalChartPicture", Red));
+    QVERIFY(pixelsOf(dialog, "totalChartPicture", Red) > 0);
+    QCOMPARE(labelText(dialog, "sessionGroup", "totalLabel"), QStringLiteral("4"));
+    QCOMPARE(labelText(dialog, "sessionGroup", "lostPerCentLabel"), QStringLiteral("(75%)"));
+    QVERIFY(pixelsOf(dialog, "sessionChartPicture", Red) > pixelsOf(dialog, "sessionChartPicture", Lime));
+    QCOMPARE(labelText(dialog, "seriesGroup", "seriesWonLabel"), QStringLiteral("Won: 2"));
+    QCOMPARE(labelText(dialog, "seriesGroup", "seriesLostLabel"), QStringLiteral("Lost: 1"));
+    QCOMPARE(labelText(dialog, "seriesGroup", "currentLabel"), QStringLiteral("Current: 1 lost"));
 
     // A player with no games: no per cents, the no-values picture, no streak.
-    auto* players = dialog.findChild<QComboBox*>(QStringLiteral("cboPlayers"));
+    auto* players = dialog.findChild<QComboBox*>(QStringLiteral("playersCombo"));
     players->setCurrentIndex(players->findText(QStringLiteral("Player 2")));
-    QCOMPARE(labelText(dialog, "grpTotal", "lblTotal"), QStringLiteral("0"));
-    QCOMPARE(labelText(dialog, "grpTotal", "lblWonPerCent"), QString());
-    QCOMPARE(labelText(dialog, "grpSession", "lblTotal"), QStringLiteral("0")); // not the current player
-    QCOMPARE(pixelsOf(dialog, "imgGraphTot", Lime) + pixelsOf(dialog, "imgGraphTot", Red), 0);
-    QCOMPARE(labelText(dialog, "grpSeries", "lblCurrent"), QStringLiteral("Current"));
+    QCOMPARE(labelText(dialog, "totalGroup", "totalLabel"), QStringLiteral("0"));
+    QCOMPARE(labelText(dialog, "totalGroup", "wonPerCentLabel"), QString());
+    QCOMPARE(labelText(dialog, "sessionGroup", "totalLabel"), QStringLiteral("0")); // not the current player
+    QCOMPARE(pixelsOf(dialog, "totalChartPicture", Lime) + pixelsOf(dialog, "totalChartPicture", Red), 0);
+    QCOMPARE(labelText(dialog, "seriesGroup", "currentLabel"), QStringLiteral("Current"));
 
-    auto* games = dialog.findChild<QComboBox*>(QStringLiteral("cboGames"));
+    auto* games = dialog.findChild<QComboBox*>(QStringLiteral("gamesCombo"));
     games->setCurrentIndex(games->findText(QStringLiteral("Klondike")));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics [Klondike]"));
 }
@@ -326,11 +326,11 @@ void TstStatsDialogs::theGameWonDialogShowsTheTotalsAndLeadsOn()
 {
     record(Freecell, "Player 1", "W");
     m_window->session().endGame(); // the game on the table, lost
-    TfrmGameWon dialog(context());
+    GameWonDialog dialog(context());
     dialog.show();
-    auto* totals = dialog.findChild<QGroupBox*>(QStringLiteral("grpTotal"));
+    auto* totals = dialog.findChild<QGroupBox*>(QStringLiteral("totalGroup"));
     QCOMPARE(totals->title(), QStringLiteral("Total [Freecell]"));
-    QCOMPARE(labelText(dialog, "grpTotal", "lblWonPerCent"), QStringLiteral("(50%)"));
+    QCOMPARE(labelText(dialog, "totalGroup", "wonPerCentLabel"), QStringLiteral("(50%)"));
 
     // Another game chosen elsewhere: the dialog waits hidden and closes once a game is on.
     bool gameOn = false;
@@ -346,7 +346,7 @@ void TstStatsDialogs::theGameWonDialogShowsTheTotalsAndLeadsOn()
     m_window->session().endGame();
     dialog.show();
     const std::string before = m_window->session().game().number;
-    dialog.findChild<QPushButton*>(QStringLiteral("btnNewGame"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("newGameButton"))->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(m_window->session().inProgress());
     QVERIFY(m_window->session().game().number != before);
@@ -357,9 +357,9 @@ void TstStatsDialogs::theAllGamesTableCountsEachGameAndSorts()
     record(Freecell, "Player 1", "WWLWW");
     record(2, "Player 1", "LLLL");
     record(2, "Player 2", "WWWW");
-    store().fnStoreSet(Fld::SessionWon, "0003");
-    store().fnStoreSet(Fld::SessionLost, "0001");
-    TfrmStatisGiochi dialog(context(), fnPlayerList(m_window->config()), 0);
+    store().setText(Fld::SessionWon, "0003");
+    store().setText(Fld::SessionLost, "0001");
+    AllGamesStatsDialog dialog(context(), playerList(m_window->config()), 0);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("All games statistics"));
     QTableView* table = dialog.table();
@@ -381,9 +381,9 @@ void TstStatsDialogs::theAllGamesTableCountsEachGameAndSorts()
     QCOMPARE(cell(table, 0, 0), QStringLiteral("Freecell"));
     QCOMPARE(cell(table, table->model()->rowCount() - 1, 3), QStringLiteral("0"));
 
-    dialog.showValues(TfrmStatisGiochi::Values::Series);
+    dialog.showValues(AllGamesStatsDialog::Values::Series);
     QCOMPARE(rowOfGame(QStringLiteral("Freecell")), (QStringList{"2", "1", "67 %"}));
-    dialog.showValues(TfrmStatisGiochi::Values::CurrentSession);
+    dialog.showValues(AllGamesStatsDialog::Values::CurrentSession);
     QCOMPARE(table->model()->rowCount(), 1);
     QCOMPARE(rowOfGame(QStringLiteral("Freecell")), (QStringList{"3", "1", "75 %"}));
 }
@@ -396,9 +396,9 @@ void TstStatsDialogs::thePlayersChartShowsTheFiveBest()
         record(Freecell, name, "WL", 10);
     }
     record(Freecell, "Ann", "W", 70); // the best per cent and the best average
-    const std::vector<std::string> games = fnGameList(m_window->statsContext().catalogue, context().customGamesPath);
+    const std::vector<std::string> games = allGameNames(m_window->statsContext().catalogue, context().customGamesPath);
     const int freecell = int(std::find(games.begin(), games.end(), "Freecell") - games.begin());
-    TfrmStatisOperat dialog(context(), games, freecell, players);
+    PlayersChartDialog dialog(context(), games, freecell, players);
     dialog.show();
     const auto bars = [&] {
         QStringList labels;
@@ -410,7 +410,7 @@ void TstStatsDialogs::thePlayersChartShowsTheFiveBest()
     QCOMPARE(bars(), (QStringList{"Ann: 67", "Guy: 50", "Fay: 50", "Eve: 50", "Dan: 50"}));
     const auto* series = qobject_cast<QStackedBarSeries*>(dialog.chart()->chart()->series().front());
     QCOMPARE(series->barSets().front()->color(), QColor(0, 0, 255));
-    dialog.showValues(TfrmStatisOperat::Values::AverageScore);
+    dialog.showValues(PlayersChartDialog::Values::AverageScore);
     QCOMPARE(bars().front(), QStringLiteral("Ann: 30"));
 }
 
@@ -420,7 +420,7 @@ void TstStatsDialogs::theLogShowsTheGamesNewestFirstAndFiltered()
     log("Klondike", 2, "Bob", false, "0000000002222", {2026, 12, 2, 10, 0, 0, 0}, -40);
     log("Freecell", Freecell, "Bob", false, "0000000003333", {2026, 12, 3, 11, 0, 0, 0}, 30);
     log("My Deleted Game", 8001, "Anna", false, "0000000004444", {2026, 12, 4, 12, 0, 0, 0});
-    TfrmStatisLog dialog(context(), {"Anna", "Bob"}, fnGameList(context().catalogue, context().customGamesPath));
+    GameLogDialog dialog(context(), {"Anna", "Bob"}, allGameNames(context().catalogue, context().customGamesPath));
     dialog.show();
     QTableView* table = dialog.table();
     QCOMPARE(table->model()->rowCount(), 4);
@@ -455,27 +455,27 @@ void TstStatsDialogs::theLogShowsTheGamesNewestFirstAndFiltered()
 void TstStatsDialogs::aLoggedDealIsReplayedForTheCurrentPlayer()
 {
     const CardTable logged = m_window->session().game().cards;
-    store().fnStoreSet(Fld::UserDefault, "Player 2"); // the game on the table ends as his
+    store().setText(Fld::UserDefault, "Player 2"); // the game on the table ends as his
     m_window->session().endGame();
-    store().fnStoreSet(Fld::UserDefault, "Player 1");
+    store().setText(Fld::UserDefault, "Player 1");
     m_window->session().newDeal(true, false, RandomNumber, true);
     QVERIFY(m_window->session().game().cards != logged);
 
-    TfrmStatistics statistics(context());
+    StatisticsDialog statistics(context());
     onModal(
         [&](QDialog& shown) {
-            auto& dialog = static_cast<TfrmStatisLog&>(shown);
+            auto& dialog = static_cast<GameLogDialog&>(shown);
             QCOMPARE(cell(dialog.table(), 0, 6), QStringLiteral("Player 2"));
             dialog.table()->selectRow(0);
             m_harness.ports.messages.queueAnswer(Answer::Ok); // leave the running game
             dialog.playSelected();
         },
-        [&] { QVERIFY(statistics.fnShowLogStatistics(nullptr)); });
+        [&] { QVERIFY(statistics.showLogStatistics(nullptr)); });
     QVERIFY(statistics.gameStarted());
     QCOMPARE(m_window->session().game().number, std::string("0000001234567"));
     QCOMPARE(m_window->session().game().gameId, Freecell);
     QCOMPARE(m_window->session().game().cards, logged);
-    QCOMPARE(store().fnStoreGet(Fld::UserDefault), std::string("Player 1"));
+    QCOMPARE(store().text(Fld::UserDefault), std::string("Player 1"));
     QCOMPARE(m_window->config().readText("Game_Numbers", "Game001", ""), std::string("0000001234567"));
 }
 
@@ -488,51 +488,51 @@ void TstStatsDialogs::clearingStatisticsClearsExactlyWhatItSays()
     log("Klondike", 2, "Player 1", false, "2", {2026, 12, 1, 9, 0, 0, 0});
     log("Klondike", 2, "Player 2", true, "3", {2026, 12, 1, 9, 0, 0, 0});
     const auto won = [&](int gameId, const char* player) {
-        return fnReadStatistics(files(), store(), gameId, player).record.won
-            + fnReadStatistics(files(), store(), gameId, player).record.lost;
+        return readStatistics(files(), store(), gameId, player).record.won
+            + readStatistics(files(), store(), gameId, player).record.lost;
     };
 
-    TfrmStatisCanc dialog(context());
+    ClearStatisticsDialog dialog(context());
     QCOMPARE(dialog.players()->currentText(), QStringLiteral("Player 1"));
     QCOMPARE(dialog.games()->currentText(), QStringLiteral("Freecell"));
     dialog.games()->setCurrentIndex(dialog.games()->findText(QStringLiteral("Klondike")));
     dialog.clearChosen(); // No: nothing is cleared
     QCOMPARE(won(2, "Player 1"), 1LL);
     m_harness.ports.messages.queueAnswer(Answer::Yes);
-    store().fnStoreSet(Fld::SessionWon, "0005");
+    store().setText(Fld::SessionWon, "0005");
     dialog.clearChosen();
     QCOMPARE(m_harness.ports.messages.texts().back(), std::string("Statistics have been cleared."));
     QCOMPARE(won(2, "Player 1"), 0LL);
     QCOMPARE(won(2, "Player 2"), 1LL);
     QCOMPARE(won(Freecell, "Player 1"), 2LL);
     QCOMPARE(loadLines(files().logPath()).lines.size(), std::size_t(2));
-    QCOMPARE(store().fnStoreGet(Fld::SessionWon), std::string("0005")); // another game than the current one
+    QCOMPARE(store().text(Fld::SessionWon), std::string("0005")); // another game than the current one
 
     // All players of a game that is not the current one: the session counters start again too.
-    TfrmStatisCanc all(context());
+    ClearStatisticsDialog all(context());
     all.players()->setCurrentIndex(0);
     all.games()->setCurrentIndex(all.games()->findText(QStringLiteral("Klondike")));
     m_harness.ports.messages.queueAnswer(Answer::Yes);
     all.clearChosen();
     QCOMPARE(won(2, "Player 2"), 0LL);
     QCOMPARE(won(Freecell, "Player 1"), 2LL);
-    QCOMPARE(store().fnStoreGet(Fld::SessionWon), std::string("0000"));
+    QCOMPARE(store().text(Fld::SessionWon), std::string("0000"));
 }
 
 void TstStatsDialogs::clearingAllValuesAsksTwice()
 {
     record(Freecell, "Player 1", "W", 100);
-    TfrmClearValues dialog(context());
+    ClearAllValuesDialog dialog(context());
     dialog.show();
     m_harness.ports.messages.queueAnswer(Answer::Yes);
     m_harness.ports.messages.queueAnswer(Answer::No);
     dialog.clearChosen();
-    QCOMPARE(fnReadStatistics(files(), store(), Freecell, "Player 1").record.won, 1LL);
+    QCOMPARE(readStatistics(files(), store(), Freecell, "Player 1").record.won, 1LL);
     QVERIFY(dialog.isVisible());
     m_harness.ports.messages.queueAnswer(Answer::Yes);
     m_harness.ports.messages.queueAnswer(Answer::Yes);
     dialog.clearChosen();
-    QCOMPARE(fnReadStatistics(files(), store(), Freecell, "Player 1").record.won, 0LL);
+    QCOMPARE(readStatistics(files(), store(), Freecell, "Player 1").record.won, 0LL);
     QVERIFY(hiScoresCleared(files().scoresPath()));
     QCOMPARE(m_harness.ports.messages.texts().back(),
              std::string("Statistics, Hi-Scores and Overall Score have been cleared."));
@@ -553,7 +553,7 @@ void TstStatsDialogs::aTypedGameNumberIsDealtOrRefused()
     };
     for (const Case& c : cases) {
         m_harness.ports.messages.clear();
-        TfrmSelectGameNumber dialog(context());
+        GameNumberDialog dialog(context());
         QCOMPARE(dialog.games()->currentText(), QStringLiteral("Freecell"));
         dialog.show();
         dialog.numbers()->setEditText(QString::fromLatin1(c.typed));
@@ -569,7 +569,7 @@ void TstStatsDialogs::aTypedGameNumberIsDealtOrRefused()
     }
     QCOMPARE(m_window->session().game().gameId, 2);
     QCOMPARE(m_window->config().readText("Game_Numbers", "Game001", ""), std::string("0000000000012"));
-    TfrmSelectGameNumber again(context());
+    GameNumberDialog again(context());
     QCOMPARE(again.numbers()->itemText(0), QStringLiteral("0000000000012"));
     QCOMPARE(again.numbers()->currentText(), QStringLiteral("0000000000012"));
 }
@@ -581,9 +581,9 @@ void TstStatsDialogs::theLostGamesPageListsDealsNeverWon()
     log("Freecell", Freecell, "Bob", false, "0000000000005", {2026, 12, 1, 9, 0, 0, 0});
     log("Freecell", Freecell, "Bob", true, "0000000000005", {2026, 12, 2, 9, 0, 0, 0});
     log("Klondike", 2, "Bob", false, "0000000000009", {2026, 12, 3, 9, 0, 0, 0});
-    TfrmSelectGameNumber dialog(context());
+    GameNumberDialog dialog(context());
     dialog.show();
-    dialog.pages()->setCurrentIndex(TfrmSelectGameNumber::LostPage);
+    dialog.pages()->setCurrentIndex(GameNumberDialog::LostPage);
     QTableWidget* lost = dialog.lost();
     QCOMPARE(rowOf(lost, 0).mid(0, 2), (QStringList{"0000000000007", "Lost"}));
     QCOMPARE(cell(lost, 0, 3), QStringLiteral("Anna"));
@@ -595,12 +595,12 @@ void TstStatsDialogs::theLostGamesPageListsDealsNeverWon()
     dialog.dealChosen();
     QCOMPARE(m_harness.ports.messages.texts().back(), std::string("Select a correct game number."));
 
-    dialog.pages()->setCurrentIndex(TfrmSelectGameNumber::PreviousPage);
+    dialog.pages()->setCurrentIndex(GameNumberDialog::PreviousPage);
     QCOMPARE(rowOf(dialog.previous(), 0).mid(0, 3), (QStringList{"0000000000009", "Klondike", "Lost"}));
     QCOMPARE(cell(dialog.previous(), 4, 4), QStringLiteral("Zoe"));
 
     // A lost deal of the page dealt again.
-    dialog.pages()->setCurrentIndex(TfrmSelectGameNumber::LostPage);
+    dialog.pages()->setCurrentIndex(GameNumberDialog::LostPage);
     lost->setCurrentCell(0, 0);
     m_harness.ports.messages.queueAnswer(Answer::Ok);
     dialog.dealChosen();
@@ -619,7 +619,7 @@ void TstStatsDialogs::damagedFilesShowWhatCanBeRead()
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 
-    TfrmStatisLog viewer(context(), {"Player 1"}, {"Freecell"});
+    GameLogDialog viewer(context(), {"Player 1"}, {"Freecell"});
     viewer.show();
     QCOMPARE(viewer.table()->model()->rowCount(), 5);
     for (int row = 0; row < 5; ++row)
@@ -631,11 +631,11 @@ void TstStatsDialogs::damagedFilesShowWhatCanBeRead()
     viewer.playSelected(); // a damaged line names no game: refused, nothing started
     QVERIFY(viewer.isVisible());
 
-    TfrmSelectGameNumber numbers(context());
+    GameNumberDialog numbers(context());
     numbers.show();
-    numbers.pages()->setCurrentIndex(TfrmSelectGameNumber::PreviousPage);
-    numbers.pages()->setCurrentIndex(TfrmSelectGameNumber::LostPage);
-    TfrmStatistics statistics(context());
+    numbers.pages()->setCurrentIndex(GameNumberDialog::PreviousPage);
+    numbers.pages()->setCurrentIndex(GameNumberDialog::LostPage);
+    StatisticsDialog statistics(context());
     statistics.show();
     QCOMPARE(QString::fromStdString(std::string(loadLines(files().logPath()).lines.front().substr(0, 8))),
              QStringLiteral("20261201")); // nothing was written over
@@ -644,7 +644,7 @@ void TstStatsDialogs::damagedFilesShowWhatCanBeRead()
     std::filesystem::remove(files().statPath());
     std::filesystem::create_directory(files().statPath());
     m_harness.ports.messages.clear();
-    TfrmStatisGiochi table(context(), {"Player 1"}, 0);
+    AllGamesStatsDialog table(context(), {"Player 1"}, 0);
     table.show();
     QCOMPARE(m_harness.ports.messages.texts(), std::vector<std::string>{"Open error: " + files().statPath()});
     QCOMPARE(table.table()->model()->rowCount(), 0);
@@ -654,11 +654,11 @@ void TstStatsDialogs::eachWindowOpensFromItsMenuItem_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("game statistics") << "mnuGameStatistics" << "frmStatistics";
-    QTest::newRow("players statistics") << "mnuPlayersStatistics" << "frmStatisOperat";
-    QTest::newRow("all games statistics") << "mnuAllGamesStatistics" << "frmStatisGiochi";
-    QTest::newRow("log statistics") << "mnuLogStatistics" << "frmStatisLog";
-    QTest::newRow("select a game number") << "mnuSelect" << "frmSelectGameNumber";
+    QTest::newRow("game statistics") << "gameStatisticsAction" << "statisticsDialog";
+    QTest::newRow("players statistics") << "playersStatisticsAction" << "playersChartDialog";
+    QTest::newRow("all games statistics") << "allGamesStatisticsAction" << "allGamesStatsDialog";
+    QTest::newRow("log statistics") << "logStatisticsAction" << "gameLogDialog";
+    QTest::newRow("select a game number") << "selectAction" << "gameNumberDialog";
 }
 
 void TstStatsDialogs::eachWindowOpensFromItsMenuItem()
@@ -683,11 +683,11 @@ void TstStatsDialogs::aWonGameLeadsToTheGameWonDialog()
     QVERIFY(session.game().won);
     onModal(
         [](QDialog& dialog) {
-            QCOMPARE(dialog.objectName(), QStringLiteral("frmGameWon"));
-            QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpTotal"))->title(),
+            QCOMPARE(dialog.objectName(), QStringLiteral("gameWonDialog"));
+            QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("totalGroup"))->title(),
                      QStringLiteral("Total [Freecell]"));
             // Made before any result was known, the dialog still shows the whole of each.
-            auto* share = dialog.findChild<QLabel*>(QStringLiteral("lblWonPerCent"));
+            auto* share = dialog.findChild<QLabel*>(QStringLiteral("wonPerCentLabel"));
             QCOMPARE(share->text(), QStringLiteral("(100%)"));
             QVERIFY(share->width() >= share->sizeHint().width());
         },

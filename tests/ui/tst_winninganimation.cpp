@@ -29,7 +29,7 @@ private slots:
     void thePreviewPlaysAGivenPatternForAGivenTime();
 
 private:
-    TfrmMain& window() { return *m_window; }
+    MainWindow& window() { return *m_window; }
     void prefer(const char* pattern, long seconds)
     {
         ProfileFile config(m_harness.dataDir() + "/CFG.DAT");
@@ -50,7 +50,7 @@ private:
     QImage shown() { return window().tableWidget().picture().image().copy(); }
 
     test::MainWindowHarness m_harness;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TstWinningAnimation::init()
@@ -70,7 +70,7 @@ void TstWinningAnimation::aWonGameIsCelebratedUntilAPressThenTheDialogFollows()
     QTRY_VERIFY(window().animating());
     QVERIFY(window().hasInputFilter(InputFilter::Kind::Animation));
     QTRY_VERIFY(tableBuffer() != won);
-    QVERIFY2(!window().findChild<TfrmGameWon*>(), "no dialog while the cards fly");
+    QVERIFY2(!window().findChild<GameWonDialog*>(), "no dialog while the cards fly");
     // Commands that start or leave a game wait for it.
     window().newDeal();
     QVERIFY(window().animating());
@@ -81,7 +81,7 @@ void TstWinningAnimation::aWonGameIsCelebratedUntilAPressThenTheDialogFollows()
     QVERIFY2(tableBuffer() != won, "the cards painted stay");
     // The dialog follows (and is cancelled by the standing answer: the table gives way to the
     // background).
-    QTRY_VERIFY(window().findChild<TfrmGameWon*>());
+    QTRY_VERIFY(window().findChild<GameWonDialog*>());
     QTRY_VERIFY(!window().table().gameOnTable());
     QVERIFY(!window().hasInputFilter(InputFilter::Kind::Animation));
 }
@@ -149,12 +149,12 @@ void TstWinningAnimation::aCloseDuringTheDisplayClosesTheWindowWithoutTheDialog(
     QVERIFY(!window().animating());
     QTRY_VERIFY(!window().isVisible());
     QTest::qWait(50);
-    QVERIFY(!window().findChild<TfrmGameWon*>());
+    QVERIFY(!window().findChild<GameWonDialog*>());
 }
 
 void TstWinningAnimation::thePreviewPlaysAGivenPatternForAGivenTime()
 {
-    window().store().fnStoreSet(Fld::Speed_Move_Card, "0");
+    window().store().setText(Fld::Speed_Move_Card, "0");
     const QImage before = tableBuffer();
     // None of the six: nothing drawn, over at once.
     QVERIFY(window().previewWinningAnimation("Spirals", 30));
