@@ -1,18 +1,20 @@
 #pragma once
-// The table's words, as every part of the program uses them:
-//   stock group  StockPile, the stock: face-down cards dealt from by clicking it;
-//                WastePile, the waste: the face-up cards dealt from the stock;
-//                SecondWastePile, the second waste: discards some games keep apart.
-//   Dest1..16    the foundations, built up (or down) from a base rank to the end of the suit.
-//   Fila1..28    the tableau piles (columns, rows or grid slots), where the cards are played.
-//   Appogg1..8   the reserves (free cells and the like), holding cards aside.
+// The table's piles, as every part of the program names them (in saved games and the command
+// language by the words in quotes, which stay as files and scripts know them):
+//   the stock group  the stock ("Mazzo"): face-down cards dealt from by clicking it;
+//                    the waste ("Mazzo_Vis"): the face-up cards dealt from the stock;
+//                    the second waste ("Mazzo_Waste"): discards some games keep apart.
+//   foundations      ("Dest1".."Dest16") built up (or down) from a base rank to the end of the suit.
+//   tableau piles    ("Fila1".."Fila28") columns, rows or grid slots, where the cards are played.
+//   reserves         ("Appogg1".."Appogg8") free cells and the like, holding cards aside.
 // A game uses only the first RuleTable[278] foundations, [279] tableau piles and [280] reserves.
 //
 // Piles. A pile is a text of three-digit card numbers, bottom card first; "000" is an empty slot
 // that keeps the other cards of a fixed grid in their positions. The table is four groups of
 // piles with a fixed number of entries each; a pile is named by its group word and 1-based
 // number ("Fila7", "Dest12", "Appogg3") or, in the stock group, by "Mazzo", "Mazzo_Vis" and
-// "Mazzo_Waste". The texts are also the saved form of a game, so they are kept exactly.
+// "Mazzo_Waste" (pileName and parsePileName below are the glossary between the two). The texts
+// are also the saved form of a game, so they are kept exactly.
 
 #include <array>
 #include <bit>
@@ -169,9 +171,9 @@ struct Removal {
     PileRef pile;
 };
 
-// Takes the card out of the first pile that holds it, searched in this order: WastePile, the
-// tableau piles in use, all foundations, StockPile, SecondWastePile, all reserves; within a pile from the
-// bottom. LeaveSlot writes "000" in its place. Card 0 is no card and is never found.
+// Takes the card out of the first pile that holds it, searched in this order: the waste, the
+// tableau piles in use, all foundations, the stock, the second waste, all reserves; within a pile
+// from the bottom. LeaveSlot writes "000" in its place. Card 0 is no card and is never found.
 Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse);
 // As removeCard with Delete, and an empty slot just below the card goes with it: taking a card
 // back off a grid also takes back the gap it was moved into.

@@ -9,6 +9,7 @@
 #include "engine/GameClock.h"
 #include "engine/GameNumber.h"
 #include "engine/RuleCodes.h"
+#include "engine/RuleQuestions.h"
 #include "engine/Scoring.h"
 #include "engine/Sounds.h"
 #include "engine/Stock.h"
@@ -440,7 +441,7 @@ bool GameSession::clickToMove(int card, Field toFoundations, Field toTableaus)
 {
     if (locateCard(m_game, card).pile == StockPile)
         return false;
-    const bool both = m_game.rules[Rule::ClickToMove] == 1;
+    const bool both = clickMovesCards(m_game.rules);
     const TargetKinds kinds{both || pref(toFoundations), both || pref(toTableaus)};
     if (!kinds.foundations && !kinds.tableaus)
         return false;
@@ -486,9 +487,7 @@ void GameSession::recordState()
 {
     TableImage image = tableImage(m_game);
     // Pairing games keep their selection on the first foundation: it is not part of a state.
-    const int type = m_game.rules[Rule::GameType];
-    if (m_game.rules[Rule::PairingSum] != 0 || type == GameTypes::PairsOfFourteen
-        || type == GameTypes::PairsOfThirteenRows)
+    if (selectionLeftOutOfUndo(m_game.rules))
         image[PileGroups::StockEntries].clear();
     m_history.record(std::move(image));
     m_store.setText(Fld::UndoUsed, "0");

@@ -8,6 +8,7 @@
 
 #include "engine/Placement.h"
 #include "engine/RuleCodes.h"
+#include "engine/RuleQuestions.h"
 #include "engine/Scoring.h"
 #include "engine/Stock.h"
 
@@ -16,29 +17,8 @@ namespace {
 
 bool faceUp(const Game& g, int card) { return isCardNumber(card) && !g.cards.deck.isFaceDown(card); }
 
-int gameType(const Game& g) { return g.rules[Rule::GameType]; }
-
-// Games whose left press on a tableau card selects it for a group instead of picking it up.
-bool isPairingGame(const Game& g)
-{
-    const int t = gameType(g);
-    return g.rules[Rule::PairingSum] != 0 || t == GameTypes::PairsOfFourteen || t == GameTypes::PairsOfThirteenRows
-        || t == GameTypes::Chains;
-}
-
-// Games whose left press on a tableau top card sends it to the second waste.
-bool isDiscardGame(const Game& g)
-{
-    const int t = gameType(g);
-    return t == GameTypes::DiscardUpOrDown || t == GameTypes::DiscardTurning || t == GameTypes::DiscardUpOrDownTurning;
-}
-
-bool clickToMoveGame(const Game& g) { return g.rules[Rule::ClickToMove] == 1; }
-
 // Until the first move, some games let only tableau cards go to the foundations.
 bool firstMoveRestricted(const Game& g) { return g.rules[Rule::FirstMoveRestriction] == 1 && g.movesMade == 0; }
-
-bool wasteInPlay(const Game& g) { return g.rules[Rule::WastePlace] != WasteNotPlaced; }
 
 bool isTop(const Game& g, PileRef pile, int position) { return position == cardCount(g.pile(pile)) - 1; }
 
@@ -74,8 +54,8 @@ int runStart(const Game& g, PileRef pile, bool* readsOnlyTheCards = nullptr)
 // What the run-size rules read of the table besides the run: counted once for all the runs of a
 // listing.
 struct RunRoom {
-    int emptyTableaus = 0; // E: empty tableau piles
-    int emptyReserves = 0; // F: empty reserves
+    int emptyTableaus = 0; // empty tableau piles
+    int emptyReserves = 0; // empty reserves
     int cells = 0;         // empty reserves that take any card
     int spaces = 0;        // empty tableau piles that take any card
 };
@@ -125,14 +105,14 @@ bool runSizeAllows(const Game& game, const RunRoom& room, int count, int card, b
     }
     if (rule >= 0)
         return count <= rule;
-    const int E = room.emptyTableaus, F = room.emptyReserves;
+    const int piles = room.emptyTableaus, reserves = room.emptyReserves;
     switch (rule) {
     case RunSizes::FreeCellsAndPiles:
-        if (E == 0)
-            return count <= F + 1;
-        return toEmptyTableau ? count <= F + E : count <= F + E + 1;
-    case RunSizes::FreeCellsOrPiles: return E == 0 ? count <= F + 1 : count <= F + E;
-    default: return count <= std::max(E, 1);
+        if (piles == 0)
+            return count <= reserves + 1;
+        return toEmptyTableau ? count <= reserves + piles : count <= reserves + piles + 1;
+    case RunSizes::FreeCellsOrPiles: return piles == 0 ? count <= reserves + 1 : count <= reserves + piles;
+    default: return count <= std::max(piles, 1);
     }
 }
 
@@ -207,7 +187,8 @@ PickUp movable(const Game& g, PileRef from, int card)
 // A press picks up only in games whose presses do not act at once or select.
 bool pressesPickUp(const Game& g, PileRef from)
 {
-    return !clickToMoveGame(g) && !(from.group == PileGroup::Tableau && (isPairingGame(g) || isDiscardGame(g)));
+    return !clickMovesCards(g.rules)
+        && !(from.group == PileGroup::Tableau && (isPairingGame(g.rules) || isDiscardGame(g.rules)));
 }
 
 // ---- the drop rules, destination by destination ----
@@ -349,7 +330,7 @@ bool discardAllowed(const Game& g, int card)
     const int top = topCard(g.cards.piles.stock[2]);
     if (!isCardNumber(top))
         return false;
-    if (gameType(g) == GameTypes::DiscardTurning)
+    if (gameType(g.rules) == GameTypes::DiscardTurning)
         return std::abs(rank(card) - rank(top)) == 1 || aceAndKing(card, top);
     // One rank apart by the placement test, either card on the other.
     const auto oneUp = [&](int below, int above) {
@@ -362,7 +343,7 @@ bool discardAllowed(const Game& g, int card)
         return canPlace(q, g.cards.piles, g.rules, g.counters);
     };
     if (aceAndKing(card, top))
-        return gameType(g) != GameTypes::DiscardUpOrDown;
+        return gameType(g.rules) != GameTypes::DiscardUpOrDown;
     return oneUp(top, card) || oneUp(card, top);
 }
 
@@ -378,7 +359,7 @@ void forEachDestination(const Game& g, Visit&& visit)
         visit(tableauPile(i));
     for (int i = 0; i < reservesInUse(g.rules); ++i)
         visit(reservePile(i));
-    if (wasteInPlay(g))
+    if (wasteInPlay(g.rules))
         visit(WastePile);
 }
 
@@ -394,7 +375,7 @@ bool takes(const Game& g, const RunRoom& room, const PickUp& c, const Destinatio
     case PileGroup::Foundation: return c.count == 1 && foundationTakes(g, d, c.card);
     case PileGroup::Tableau: return tableauTakes(g, room, c, d);
     case PileGroup::Reserve: return c.count == 1 && reserveTakes(g, to.index, c.card);
-    case PileGroup::Stock: return to == WastePile && wasteInPlay(g) && c.count == 1 && wasteTakes(g, c.card);
+    case PileGroup::Stock: return to == WastePile && wasteInPlay(g.rules) && c.count == 1 && wasteTakes(g, c.card);
     default: return false;
     }
 }
@@ -629,13 +610,13 @@ Move pressMove(const Game& game, int card)
     const bool tableauTop = place.pile.group == PileGroup::Tableau && isTop(game, place.pile, place.position);
     if (tableauTop && game.cards.deck.isFaceDown(card))
         return {MoveKind::TurnUp, std::uint8_t(card), place.pile, {}};
-    if (clickToMoveGame(game)) {
+    if (clickMovesCards(game.rules)) {
         Move move = autoMove(game, card, {true, true});
         if (!move.isNone())
             move.kind = MoveKind::Click;
         return move;
     }
-    if (isDiscardGame(game) && tableauTop && faceUp(game, card) && discardAllowed(game, card))
+    if (isDiscardGame(game.rules) && tableauTop && faceUp(game, card) && discardAllowed(game, card))
         return {MoveKind::Click, std::uint8_t(card), place.pile, SecondWastePile};
     return NoMove;
 }
@@ -682,7 +663,7 @@ Move autoMove(const Game& game, int card, TargetKinds kinds)
         for (int i = 0; i < reservesInUse(game.rules); ++i)
             if (mayDrop(game, c, reservePile(i)))
                 return drop(reservePile(i));
-    if (kinds.tableaus && wasteInPlay(game) && mayDrop(game, c, WastePile))
+    if (kinds.tableaus && wasteInPlay(game.rules) && mayDrop(game, c, WastePile))
         return drop(WastePile);
     return NoMove;
 }
@@ -710,11 +691,11 @@ void listMoves(const Game& game, const Destinations& destinations, std::vector<M
         for (int i = 0; i < foundationsInUse(game.rules); ++i)
             visitPile(foundationPile(i));
     };
-    if (clickToMoveGame(game)) {
+    if (clickMovesCards(game.rules)) {
         eachSource([&](PileRef pile) { clicksFrom(game, pile, out); });
         return;
     }
-    if (isDiscardGame(game))
+    if (isDiscardGame(game.rules))
         for (int i = 0; i < tableaus; ++i)
             discardFrom(game, tableauPile(i), out);
     eachSource([&](PileRef pile) { dropsFrom(game, pile, destinations, out); });
@@ -736,11 +717,11 @@ void movesFrom(const Game& game, PileRef from, const Destinations& destinations,
     out.clear();
     if (!pileInUse(game.rules, from) || from == StockPile || from == SecondWastePile)
         return;
-    if (clickToMoveGame(game)) {
+    if (clickMovesCards(game.rules)) {
         clicksFrom(game, from, out);
         return;
     }
-    if (isDiscardGame(game) && from.group == PileGroup::Tableau)
+    if (isDiscardGame(game.rules) && from.group == PileGroup::Tableau)
         discardFrom(game, from, out);
     dropsFrom(game, from, destinations, out);
 }

@@ -865,11 +865,10 @@ void MainWindow::createToolbars()
         QWidget* bar = large ? m_largeToolbar : m_smallToolbar;
         for (const ToolbarCommand& command : toolbarCommands) {
             auto* button = new QToolButton(bar);
-            const QString word = QString::fromLatin1(command.word);
-            const QString name = word == QLatin1String("AUTOPLAY")
-                ? QStringLiteral("autoPlayToolButton")
-                : QStringLiteral("tb") + word.left(1) + word.mid(1).toLower();
-            button->setObjectName(name + (large ? QString() : QStringLiteral("1")));
+            // "undoToolButton" on the large bar, "undoSmallToolButton" on the small one.
+            const QString hint = QString::fromLatin1(command.hint);
+            button->setObjectName(hint.left(1).toLower() + hint.mid(1)
+                                  + (large ? QStringLiteral("ToolButton") : QStringLiteral("SmallToolButton")));
             button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
             if (large) {
                 button->setText(QString::fromLatin1(command.hint));

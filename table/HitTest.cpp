@@ -33,7 +33,7 @@ bool hitTopCard(const HitTestTable& t, PileRef ref, FanStyle style, Point point,
 
 PileHit hitTest(const HitTestTable& t, Point point)
 {
-    const int W = t.card.width, H = t.card.height;
+    const int cardWidth = t.card.width, cardHeight = t.card.height;
     PileHit hit;
 
     for (int i = 0; i < PileGroups::StockEntries; ++i) {
@@ -41,7 +41,7 @@ PileHit hitTest(const HitTestTable& t, Point point)
         if (!t.positions.isPlaced(ref))
             continue;
         const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
-        if (within(point.x, p.x, p.x + W) && within(point.y, p.y, p.y + H))
+        if (within(point.x, p.x, p.x + cardWidth) && within(point.y, p.y, p.y + cardHeight))
             return {ref, topCard(*t.cards.piles.pile(ref)), p};
     }
 
@@ -57,11 +57,11 @@ PileHit hitTest(const HitTestTable& t, Point point)
         const std::string& pile = t.cards.piles.tableau[std::size_t(i)];
         const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
         const Fan fan = spread == Spread::Stacked ? Fan{} : fanOf(pile, style, t.cards.deck, t.steps, t.card);
-        const int alongLength = spread == Spread::Stacked ? H : fan.length;
+        const int alongLength = spread == Spread::Stacked ? cardHeight : fan.length;
         const bool right = spread == Spread::Right;
         const int along = right ? point.x - p.x : point.y - p.y;
         const int across = right ? point.y - p.y : point.x - p.x;
-        const int acrossLength = right ? H : W;
+        const int acrossLength = right ? cardHeight : cardWidth;
         if (!within(along, 0, alongLength) || !within(across, 0, acrossLength))
             continue;
         if (spread == Spread::Stacked || code == 3)

@@ -226,8 +226,8 @@ struct ScrollDecision {
     Action action = Action::None;
     ScrollBarState bar;
     int bufferGrowth = 0; // Grow: both table buffers grow in height by this
-    // Reset: fnTableResized runs again. Grow: the hidden bar is first moved off the window, then
-    // shown, scrollBarRect and fnRelayoutAndRepaint follow.
+    // Reset: the table is laid out again for the window's size. Grow: the hidden bar is first moved
+    // off the window, then shown, placed (scrollBarRect) and the table laid out and repainted.
 };
 
 ScrollDecision decideScrollBar(const ScrollInputs& in, ScrollBarState bar);

@@ -30,8 +30,8 @@ struct Pass {
     const LayoutInputs& in;
     LayoutBase base;
     PilePositions pos;
-    int W, H;
-    int n, f, a, k, k2;
+    int cardWidth, cardHeight;
+    int tableaus, foundationCount, reserveCount, stockPiles, secondWastePiles;
     int stockScheme, foundationScheme, tableauScheme, reserveScheme, wasteScheme;
     int tableauStartX = 0;
     // The tableau gap that the foundation and reserve schemes derive their small gap from; 4,
@@ -67,28 +67,28 @@ struct Pass {
 void Pass::placeCentredRow(int y)
 {
     const bool stockOver = stockScheme == 4 || wasteScheme == 4;
-    int c = std::clamp(trunc(double(base.usableWidth - n * W) / (n + 1)), 4, 20);
-    if (tableauScheme == 1 && stockOver && c < 15)
-        c = 15;
-    int x1 = trunc(double(base.usableWidth - (n - 1) * c - n * W) / 2);
-    const int lm = base.leftMargin;
-    if (x1 < lm) {
+    int gap = std::clamp(trunc(double(base.usableWidth - tableaus * cardWidth) / (tableaus + 1)), 4, 20);
+    if (tableauScheme == 1 && stockOver && gap < 15)
+        gap = 15;
+    int x1 = trunc(double(base.usableWidth - (tableaus - 1) * gap - tableaus * cardWidth) / 2);
+    const int leftMargin = base.leftMargin;
+    if (x1 < leftMargin) {
         if (tableauScheme == 1) {
-            x1 = lm;
+            x1 = leftMargin;
         } else {
             // A single pile has no gaps to take the room from.
-            if (n > 1)
-                c = std::clamp(c - trunc(double(lm - x1) / (n - 1) + 0.99), 4, 20);
-            x1 = in.screen.width < 650 ? lm - 2 : lm;
+            if (tableaus > 1)
+                gap = std::clamp(gap - trunc(double(leftMargin - x1) / (tableaus - 1) + 0.99), 4, 20);
+            x1 = in.screen.width < 650 ? leftMargin - 2 : leftMargin;
         }
     }
-    columnGap = c;
-    // The first k columns carry the stock group above them and keep the wider gap.
-    const bool widerFirstGaps = tableauScheme != 1 && stockOver && c < 15;
+    columnGap = gap;
+    // The first stockPiles columns carry the stock group above them and keep the wider gap.
+    const bool widerFirstGaps = tableauScheme != 1 && stockOver && gap < 15;
     int x = x1;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < tableaus; ++i) {
         tableau(i) = {x, y};
-        x += W + (widerFirstGaps && i + 1 < k ? 15 : c);
+        x += cardWidth + (widerFirstGaps && i + 1 < stockPiles ? 15 : gap);
     }
 }
 
@@ -96,39 +96,39 @@ void Pass::placeCentredRow(int y)
 void Pass::placeRowRightOfStock(int y)
 {
     const int free = tableauScheme == 3 || tableauScheme == 12 ? 1 : 2;
-    const int m = n + free;
-    int c = trunc(double(base.usableWidth - m * W - 32) / (m + 1));
-    if (c < 4)
-        c = 4;
-    else if (c > 20)
-        c = 15;
+    const int m = tableaus + free;
+    int gap = trunc(double(base.usableWidth - m * cardWidth - 32) / (m + 1));
+    if (gap < 4)
+        gap = 4;
+    else if (gap > 20)
+        gap = 15;
     if (tableauScheme == 21)
-        c = 2;
-    int x1 = std::max(trunc(double(base.usableWidth - 30 - m * W - c * (m - 2) - 10) / 2), base.leftMargin);
-    x1 += free * (W + 22);
+        gap = 2;
+    int x1 = std::max(trunc(double(base.usableWidth - 30 - m * cardWidth - gap * (m - 2) - 10) / 2), base.leftMargin);
+    x1 += free * (cardWidth + 22);
     if (tableauScheme == 11 || tableauScheme == 12)
         x1 += 15;
-    columnGap = c;
-    placeRow(0, n, x1, y, W + c);
+    columnGap = gap;
+    placeRow(0, tableaus, x1, y, cardWidth + gap);
 }
 
 // 010: rows of widely spaced piles from the left edge.
 void Pass::placeSpacedRows()
 {
-    const int c = trunc(0.85 * W);
-    columnGap = c;
+    const int gap = trunc(0.85 * cardWidth);
+    columnGap = gap;
     const int rows = std::max(1, int(rules[Rule::TableauRows]));
     if (rows == 1) {
-        placeRow(0, n, 15, base.row3Centred[0], W + c);
+        placeRow(0, tableaus, 15, base.row3Centred[0], cardWidth + gap);
         return;
     }
     // With several rows the first row lies on row 1 like its neighbours below it, so the
     // rows keep the ordinary row spacing.
-    const int perRow = std::max(1, n / rows);
-    for (int i = 0; i < n; ++i) {
+    const int perRow = std::max(1, tableaus / rows);
+    for (int i = 0; i < tableaus; ++i) {
         const int r = i / perRow;
-        const int ry = r + 1 <= 4 ? base.rowTop[std::size_t(r + 1)] : base.rowTop[4] + (r - 3) * (base.rowGap + H);
-        tableau(i) = {15 + (i % perRow) * (W + c), ry};
+        const int ry = r + 1 <= 4 ? base.rowTop[std::size_t(r + 1)] : base.rowTop[4] + (r - 3) * (base.rowGap + cardHeight);
+        tableau(i) = {15 + (i % perRow) * (cardWidth + gap), ry};
     }
 }
 
@@ -136,18 +136,18 @@ void Pass::placeSpacedRows()
 void Pass::placeCentredGrid()
 {
     const int rows = std::max(1, int(rules[Rule::TableauRows]));
-    const int q = std::max(1, n / rows);
-    const int c = std::max(trunc(double(base.usableWidth - q * W - 2) / (q + 1)), trunc(1.5 * W));
-    columnGap = c;
+    const int perRow = std::max(1, tableaus / rows);
+    const int gap = std::max(trunc(double(base.usableWidth - perRow * cardWidth - 2) / (perRow + 1)), trunc(1.5 * cardWidth));
+    columnGap = gap;
     const int x1 = in.screen.height >= 500 ? base.leftMargin + 10 : 15;
     const int y1 = base.row4Centred[std::size_t(rowDigit(rules, Rule::TableauRow))];
-    for (int i = 0; i < n; ++i)
-        tableau(i) = {x1 + (i % q) * (W + c), y1 + (i / q) * (H + 10)};
+    for (int i = 0; i < tableaus; ++i)
+        tableau(i) = {x1 + (i % perRow) * (cardWidth + gap), y1 + (i / perRow) * (cardHeight + 10)};
 }
 
 void Pass::placeTableau()
 {
-    if (n < 1)
+    if (tableaus < 1)
         return;
     const int y = row(Rule::TableauRow);
     tableau(0).y = y;
@@ -156,10 +156,10 @@ void Pass::placeTableau()
     case 14:
     case 15: placeCentredRow(y); break;
     case 2: {
-        const int c = base.usableWidth >= 650 ? 10 : 5;
-        const int x1 = tableauStartX != 0 ? tableauStartX : trunc(double(base.usableWidth - n * W - (n - 1) * c) / 2);
-        columnGap = c;
-        placeRow(0, n, x1, y, W + c);
+        const int gap = base.usableWidth >= 650 ? 10 : 5;
+        const int x1 = tableauStartX != 0 ? tableauStartX : trunc(double(base.usableWidth - tableaus * cardWidth - (tableaus - 1) * gap) / 2);
+        columnGap = gap;
+        placeRow(0, tableaus, x1, y, cardWidth + gap);
         break;
     }
     case 3:
@@ -170,7 +170,7 @@ void Pass::placeTableau()
     case 13: {
         const int x1 = in.screen.height < 500 ? 8 : 2 * in.shadowWidth + 30;
         columnGap = 4;
-        placeRow(0, n, x1, y, W + 4);
+        placeRow(0, tableaus, x1, y, cardWidth + 4);
         break;
     }
     case 18: placeCentredGrid(); break;
@@ -181,15 +181,15 @@ void Pass::placeTableau()
 
 void Pass::placeStock()
 {
-    if (k < 1)
+    if (stockPiles < 1)
         return;
     stock().y = row(Rule::StockRow);
     const int y = stock().y;
-    const int lm = base.leftMargin;
+    const int leftMargin = base.leftMargin;
     const bool hasStock = rules[Rule::StockClickPlace] == 1, hasWaste = rules[Rule::StockToWaste] == 1;
     switch (stockScheme) {
     case 3:
-        stock().x = t1() - 22 - W;
+        stock().x = t1() - 22 - cardWidth;
         if (hasWaste)
             waste() = {stock().x, base.rowTop[2]};
         break;
@@ -204,34 +204,34 @@ void Pass::placeStock()
         }
         break;
     case 5:
-        for (int i = 0; i < std::min(k, 3); ++i)
-            pos.stock[std::size_t(i)] = {lm + i * (lm + W), y};
+        for (int i = 0; i < std::min(stockPiles, 3); ++i)
+            pos.stock[std::size_t(i)] = {leftMargin + i * (leftMargin + cardWidth), y};
         break;
     case 11:
-        waste() = {t1() - 45 - W, y};
-        stock().x = waste().x - W - 15;
+        waste() = {t1() - 45 - cardWidth, y};
+        stock().x = waste().x - cardWidth - 15;
         break;
     case 13: {
         const int shadow = in.shadow ? in.shadowWidth : 0;
         const int half = in.screen.height < 500 ? 0 : (shadow >= 2 ? shadow / 2 : shadow);
         stock().x = 15 + half;
         waste().y = y;
-        if (k >= 2)
-            waste().x = stock().x + W + 15;
+        if (stockPiles >= 2)
+            waste().x = stock().x + cardWidth + 15;
         break;
     }
     case 16:
     case 19: {
         const int gap = stockScheme == 16 ? 30 : 60;
         if (!hasStock)
-            waste() = {t1() - gap - W, y};
+            waste() = {t1() - gap - cardWidth, y};
         else
-            stock().x = t1() - gap - W;
+            stock().x = t1() - gap - cardWidth;
         break;
     }
     case 21:
-        waste() = {t1() - 15 - W, y};
-        stock().x = waste().x - W - 20;
+        waste() = {t1() - 15 - cardWidth, y};
+        stock().x = waste().x - cardWidth - 20;
         break;
     default:
         break;
@@ -242,96 +242,96 @@ void Pass::placeFoundations()
 {
     // The reserves derive their gap from the tableau gap even in a game without foundations.
     smallGap = std::max(1, columnGap / 3);
-    if (f < 1)
+    if (foundationCount < 1)
         return;
     const int y = row(Rule::FoundationRow);
-    for (int j = 0; j < f; ++j)
+    for (int j = 0; j < foundationCount; ++j)
         foundations(j).y = y;
     // Foundations over tableau columns that do not exist stay unplaced.
     const auto overLastColumns = [this] {
-        for (int j = 0; j < f; ++j)
-            if (const int t = n - f + j; t >= 0 && t < n)
+        for (int j = 0; j < foundationCount; ++j)
+            if (const int t = tableaus - foundationCount + j; t >= 0 && t < tableaus)
                 foundations(j).x = pos.tableau[std::size_t(t)].x;
     };
     const auto leftOf = [this](int lastX, int step) {
-        for (int j = f - 1; j >= 0; --j)
-            foundations(j).x = lastX - (f - 1 - j) * step;
+        for (int j = foundationCount - 1; j >= 0; --j)
+            foundations(j).x = lastX - (foundationCount - 1 - j) * step;
     };
     switch (foundationScheme) {
     case 1:
-        smallGap = std::max(1, trunc(double(base.usableWidth - f * W - 2) / (f + 1)));
-        for (int j = 0; j < f; ++j)
-            foundations(j).x = smallGap + j * (W + smallGap);
+        smallGap = std::max(1, trunc(double(base.usableWidth - foundationCount * cardWidth - 2) / (foundationCount + 1)));
+        for (int j = 0; j < foundationCount; ++j)
+            foundations(j).x = smallGap + j * (cardWidth + smallGap);
         break;
     case 2: {
         smallGap = std::max(1, columnGap / 2);
-        const int x1 = trunc(double(base.usableWidth - f * W - (f - 1) * smallGap) / 2);
-        for (int j = 0; j < f; ++j)
-            foundations(j).x = x1 + j * (W + smallGap);
+        const int x1 = trunc(double(base.usableWidth - foundationCount * cardWidth - (foundationCount - 1) * smallGap) / 2);
+        for (int j = 0; j < foundationCount; ++j)
+            foundations(j).x = x1 + j * (cardWidth + smallGap);
         break;
     }
     case 7:
         overLastColumns();
         break;
     case 8:
-        leftOf(base.usableWidth - W - base.leftMargin - 5, W + base.leftMargin);
+        leftOf(base.usableWidth - cardWidth - base.leftMargin - 5, cardWidth + base.leftMargin);
         break;
     case 9:
-        if (n >= 1)
-            leftOf(pos.tableau[std::size_t(n - 1)].x, W + smallGap);
+        if (tableaus >= 1)
+            leftOf(pos.tableau[std::size_t(tableaus - 1)].x, cardWidth + smallGap);
         break;
     case 13:
         if (in.screen.height >= 500)
             overLastColumns();
-        else if (n >= 1)
-            leftOf(pos.tableau[std::size_t(n - 1)].x, W + 1);
+        else if (tableaus >= 1)
+            leftOf(pos.tableau[std::size_t(tableaus - 1)].x, cardWidth + 1);
         break;
     case 17: {
         const Point after = rules[Rule::StockToWaste] == 1 ? waste() : stock();
         const bool low = in.screen.height < 500;
-        for (int j = 0; j < f; ++j)
-            foundations(j) = {after.x + W + (low ? 10 : 20) + j * (W + (low ? 1 : 3)), after.y};
+        for (int j = 0; j < foundationCount; ++j)
+            foundations(j) = {after.x + cardWidth + (low ? 10 : 20) + j * (cardWidth + (low ? 1 : 3)), after.y};
         break;
     }
     default:
         break;
     }
-    if (tableauScheme == 20 && n >= 1) {
-        const int shift = trunc(double(foundations(f - 1).x + W - foundations(0).x - n * W - 10 * n + 10) / 2);
-        placeRow(0, n, foundations(0).x + shift, row(Rule::TableauRow), W + 10);
+    if (tableauScheme == 20 && tableaus >= 1) {
+        const int shift = trunc(double(foundations(foundationCount - 1).x + cardWidth - foundations(0).x - tableaus * cardWidth - 10 * tableaus + 10) / 2);
+        placeRow(0, tableaus, foundations(0).x + shift, row(Rule::TableauRow), cardWidth + 10);
     }
 }
 
 void Pass::placeReserves()
 {
-    if (a < 1)
+    if (reserveCount < 1)
         return;
     const int y = row(Rule::ReserveRow);
-    for (int j = 0; j < a; ++j)
+    for (int j = 0; j < reserveCount; ++j)
         reserves(j).y = y;
     switch (reserveScheme) {
     case 4:
-        for (int j = 0; j < std::min(a, n); ++j)
+        for (int j = 0; j < std::min(reserveCount, tableaus); ++j)
             reserves(j).x = pos.tableau[std::size_t(j)].x;
         break;
     case 5:
-        for (int j = 0; j < a; ++j)
-            reserves(j).x = base.leftMargin + j * (W + base.leftMargin);
+        for (int j = 0; j < reserveCount; ++j)
+            reserves(j).x = base.leftMargin + j * (cardWidth + base.leftMargin);
         break;
     case 6:
-        for (int j = 0; j < a; ++j)
-            reserves(j).x = t1() + j * (W + smallGap);
+        for (int j = 0; j < reserveCount; ++j)
+            reserves(j).x = t1() + j * (cardWidth + smallGap);
         break;
     case 7:
-        for (int j = 0; j < a; ++j)
-            if (const int t = n - a + j; t >= 0 && t < n)
+        for (int j = 0; j < reserveCount; ++j)
+            if (const int t = tableaus - reserveCount + j; t >= 0 && t < tableaus)
                 reserves(j).x = pos.tableau[std::size_t(t)].x;
         break;
     case 11:
         reserves(0).x = waste().x;
         break;
     case 12:
-        reserves(0).x = t1() - W - (n >= 8 ? 22 : 45);
+        reserves(0).x = t1() - cardWidth - (tableaus >= 8 ? 22 : 45);
         break;
     default:
         break;
@@ -340,22 +340,22 @@ void Pass::placeReserves()
 
 void Pass::placeSecondWaste()
 {
-    if (k2 < 1)
+    if (secondWastePiles < 1)
         return;
     Point& p = pos.stock[2];
     const int r = rowDigit(rules, Rule::SecondWasteRow);
     switch (wasteScheme) {
     case 6:
-        if (n >= 2)
+        if (tableaus >= 2)
             p = {pos.tableau[1].x, base.rowTop[std::size_t(r)]};
         break;
     case 7:
-        if (n >= 1)
-            p = {pos.tableau[std::size_t(n - 1)].x, base.rowTop[std::size_t(r)]};
+        if (tableaus >= 1)
+            p = {pos.tableau[std::size_t(tableaus - 1)].x, base.rowTop[std::size_t(r)]};
         break;
     case 16:
         // Row 1 has no row above it; the pile then lies on row 1 itself.
-        p = {stock().x, r >= 2 ? base.rowTop[std::size_t(r - 1)] + H + 20 : base.rowTop[1]};
+        p = {stock().x, r >= 2 ? base.rowTop[std::size_t(r - 1)] + cardHeight + 20 : base.rowTop[1]};
         break;
     default:
         break;
@@ -365,19 +365,19 @@ void Pass::placeSecondWaste()
 bool inside(int value, int low, int high) { return value >= low && value <= high; }
 
 // Whether the last reserve reaches into the widened zone of any tableau entry.
-bool reserveOverlapsTableau(const PilePositions& pos, Point reserve, int W, int H)
+bool reserveOverlapsTableau(const PilePositions& pos, Point reserve, int cardWidth, int cardHeight)
 {
     for (const Point t : pos.tableau) {
-        const int zx0 = t.x - 85, zx1 = t.x + W + 85, zy0 = t.y, zy1 = t.y + H;
+        const int zx0 = t.x - 85, zx1 = t.x + cardWidth + 85, zy0 = t.y, zy1 = t.y + cardHeight;
         const auto inZone = [&](int x, int y) { return inside(x, zx0, zx1) && inside(y, zy0, zy1); };
-        if (inZone(reserve.x, reserve.y) || inZone(reserve.x + W, reserve.y) || inZone(reserve.x, reserve.y + H)
-            || inZone(reserve.x + W, reserve.y + H))
+        if (inZone(reserve.x, reserve.y) || inZone(reserve.x + cardWidth, reserve.y) || inZone(reserve.x, reserve.y + cardHeight)
+            || inZone(reserve.x + cardWidth, reserve.y + cardHeight))
             return true;
-        if (inside(reserve.x, zx0, zx1) || inside(reserve.x + W, zx0, zx1)) {
-            for (int y = reserve.y; y <= reserve.y + H; y += 50)
+        if (inside(reserve.x, zx0, zx1) || inside(reserve.x + cardWidth, zx0, zx1)) {
+            for (int y = reserve.y; y <= reserve.y + cardHeight; y += 50)
                 if (inside(y, zy0, zy1))
                     return true;
-            if (inside(reserve.y + H, zy0, zy1))
+            if (inside(reserve.y + cardHeight, zy0, zy1))
                 return true;
         }
     }
@@ -415,29 +415,29 @@ PilePositions layoutPass(const RuleTable& rules, const LayoutInputs& in, int tab
 
 LayoutBase computeLayoutBase(const RuleTable& rules, const LayoutInputs& in)
 {
-    const int H = in.card.height;
+    const int cardHeight = in.card.height;
     LayoutBase b;
     b.usableWidth = in.width - 2 - (in.height < 500 ? 10 : 0);
     b.rowGap = in.height >= 500 ? 10 : 5;
     const int g = b.rowGap;
     const char stockRow = rowChar(rules, Rule::StockRow);
     b.rowTop[1] = in.top + g + (stockRow == '1' ? 15 : 0);
-    b.rowTop[2] = b.rowTop[1] + g + H + (stockRow == '2' || rules[Rule::StockScheme] == 3 ? 15 : 0);
-    b.rowTop[3] = b.rowTop[2] + g + H;
-    b.rowTop[4] = b.rowTop[3] + g + H;
+    b.rowTop[2] = b.rowTop[1] + g + cardHeight + (stockRow == '2' || rules[Rule::StockScheme] == 3 ? 15 : 0);
+    b.rowTop[3] = b.rowTop[2] + g + cardHeight;
+    b.rowTop[4] = b.rowTop[3] + g + cardHeight;
     if (rules[Rule::TableauScheme] == 15) {
         b.rowTop[1] = in.top + 15;
-        b.rowTop[2] = in.top + H + 20;
-        b.rowTop[3] = in.top + 2 * H + 25;
+        b.rowTop[2] = in.top + cardHeight + 20;
+        b.rowTop[3] = in.top + 2 * cardHeight + 25;
     }
-    b.bottomRow = in.height > 0.8 * in.screen.height ? in.height - H - 50 : in.screen.height - H - 30;
+    b.bottomRow = in.height > 0.8 * in.screen.height ? in.height - cardHeight - 50 : in.screen.height - cardHeight - 30;
     b.middleLine = b.rowTop[2] + trunc(double(b.rowTop[3] - b.rowTop[2]) / 2);
-    b.row3Centred[0] = std::max(in.top + trunc(double(in.bottom - in.top - 3 * H - 20) / 2), in.top + 2);
-    b.row3Centred[1] = b.row3Centred[0] + H + 10;
-    b.row3Centred[2] = b.row3Centred[0] + 2 * H + 20;
-    b.row4Centred[1] = std::max(in.top + trunc(double(in.bottom - in.top - 4 * H - 30) / 2), in.top + 2);
+    b.row3Centred[0] = std::max(in.top + trunc(double(in.bottom - in.top - 3 * cardHeight - 20) / 2), in.top + 2);
+    b.row3Centred[1] = b.row3Centred[0] + cardHeight + 10;
+    b.row3Centred[2] = b.row3Centred[0] + 2 * cardHeight + 20;
+    b.row4Centred[1] = std::max(in.top + trunc(double(in.bottom - in.top - 4 * cardHeight - 30) / 2), in.top + 2);
     for (int r = 2; r <= 4; ++r)
-        b.row4Centred[std::size_t(r)] = b.row4Centred[1] + (r - 1) * (H + 10);
+        b.row4Centred[std::size_t(r)] = b.row4Centred[1] + (r - 1) * (cardHeight + 10);
     b.leftMargin = b.usableWidth >= 650 ? 10 : 3;
     if (rules[Rule::StockGroupPiles] >= 1) {
         b.leftMargin += in.shadow ? in.shadowWidth : 0;
@@ -461,9 +461,9 @@ bool isSpecialLayoutScheme(int tableauScheme)
 PilePositions computeLayout(const RuleTable& rules, const LayoutInputs& in)
 {
     PilePositions pos = layoutPass(rules, in, 0);
-    const int a = countOf(rules, Rule::ReserveCount, Rule::MaxReserves);
-    if (!isSpecialLayoutScheme(rules[Rule::TableauScheme]) && rules[Rule::ReserveScheme] == 5 && a >= 1) {
-        const Point last = pos.reserves[std::size_t(a - 1)];
+    const int reserveCount = countOf(rules, Rule::ReserveCount, Rule::MaxReserves);
+    if (!isSpecialLayoutScheme(rules[Rule::TableauScheme]) && rules[Rule::ReserveScheme] == 5 && reserveCount >= 1) {
+        const Point last = pos.reserves[std::size_t(reserveCount - 1)];
         if (reserveOverlapsTableau(pos, last, in.card.width, in.card.height)) {
             int startX = last.x + in.card.width + 86;
             if (startX <= 0)

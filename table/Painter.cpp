@@ -1,6 +1,7 @@
 #include "table/Painter.h"
 
 #include "cards/Card.h"
+#include "engine/RuleCodes.h"
 
 #include <algorithm>
 
@@ -12,10 +13,6 @@ constexpr int NotPlacedBelow = -9999;
 constexpr Colour Silver = rgb(192, 192, 192);
 constexpr Colour White = rgb(255, 255, 255);
 constexpr Colour Black = rgb(0, 0, 0);
-// Game types with decorations of their own.
-constexpr int StepFoundationsGame = 10;
-constexpr int CloseUpGridGame = 8;
-constexpr int StockLastGame = 3;
 
 bool placed(int x, int y)
 {
@@ -71,7 +68,7 @@ EmptyMark emptyMarkFor(EmptyKind kind, int pileIndex, const TableScene& scene)
     const auto mark = [](const char* code) { return EmptyMark{code, true}; };
     switch (kind) {
     case EmptyKind::Stock:
-        if (rules[Rule::GameType] == CloseUpGridGame)
+        if (rules[Rule::GameType] == GameTypes::MonteCarlo)
             return mark("021");
         return mark(redealsRemain(rules, scene.dealCounter) ? "022" : "008");
     case EmptyKind::Waste:
@@ -324,7 +321,7 @@ void TablePainter::paintTable()
         drawPile(tableauPile(i), Target::Table);
     for (const PileRef pile : {StockPile, WastePile, SecondWastePile})
         drawPile(pile, Target::Table);
-    if (rules[Rule::GameType] == StepFoundationsGame)
+    if (rules[Rule::GameType] == GameTypes::NextRankLabels)
         drawFoundationLabels(Target::Table);
 }
 
@@ -369,7 +366,7 @@ void TablePainter::repairPile(PileRef pile, std::string_view oldText, Target tar
         redrawIfTouched(reservePile(i));
     for (int i = 0; i < std::clamp(int(rules[Rule::TableauCount]), 0, Rule::MaxTableaus); ++i)
         redrawIfTouched(tableauPile(i));
-    if (rules[Rule::GameType] == StockLastGame)
+    if (rules[Rule::GameType] == GameTypes::PairsOfFourteen)
         drawPile(StockPile, target);
 }
 

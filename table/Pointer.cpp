@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/RuleQuestions.h"
 #include "engine/Sounds.h"
 #include "storage/TextUtils.h"
 
@@ -39,7 +40,7 @@ std::vector<PileRef> dropCandidates(const TableView& table, const Rect& dragged,
         consider(tableauPile(i));
     for (int i = 0; i < reservesInUse(rules); ++i)
         consider(reservePile(i));
-    if (rules[Rule::WastePlace] != 4)
+    if (wasteInPlay(rules))
         consider(WastePile);
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.area > b.area; });
     std::vector<PileRef> piles;
@@ -76,7 +77,7 @@ void TablePointer::pointerDown(const PointerEvent& event)
     }
     if (event.button != PointerButton::Left)
         return;
-    if (game.rules[Rule::ClickToMove] == 1) {
+    if (clickMovesCards(game.rules)) {
         if (isCardNumber(hit.card) && !m_c.session.click(hit.card))
             m_c.look.messages.beep();
         return;

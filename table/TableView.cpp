@@ -139,7 +139,7 @@ void TableView::computeLayout()
 {
     const double scale = m_pictures.scale();
     m_steps = scaledSteps(setFanSteps(rules(), m_pictures.sizeLetter(), m_pictures.tableSize()), scale);
-    m_positions = scaledPositions(computeLayout(rules(), layoutInputs()), scale);
+    m_positions = scaledPositions(kst::computeLayout(rules(), layoutInputs()), scale);
 }
 
 void TableView::prepareTable(std::string& screenMessage)
@@ -191,7 +191,7 @@ Size TableView::paintPreview(Bitmap& picture)
     in.top = PreviewTop;
     in.bottom = in.height - 1; // the last row, as for the window
     const PilePositions onWindow = m_positions;
-    m_positions = scaledPositions(computeLayout(rules(), in), scale);
+    m_positions = scaledPositions(kst::computeLayout(rules(), in), scale);
 
     const std::unique_ptr<Bitmap> background = m_context.graphics.createBitmap(picture.width(), picture.height());
     BackgroundRequest request;

@@ -2,6 +2,7 @@
 #include "engine/Moves.h"
 
 #include "engine/RuleCodes.h"
+#include "engine/RuleQuestions.h"
 #include "engine/Scoring.h"
 #include "tests/engine/GameFixture.h"
 #include "tests/support/ShippedGames.h"
@@ -272,6 +273,35 @@ TEST(MovesDrop, ReserveRules)
     for (const Case& c : cases) {
         const Game game = table({{reservePile(0), c.held}, {tableauPile(0), {c.card}}}, {{Rule::ReserveRule, c.rule}});
         EXPECT_EQ(drops(game, c.card, reservePile(0)), c.accepted) << c.rule << ' ' << c.card;
+    }
+}
+
+// A press on a tableau card picks it up only where it neither selects it for a group, nor
+// discards it, nor moves it at once. Chains select too, but only they keep their selection
+// through undo.
+TEST(MovesPickUp, PairingDiscardAndClickGamesDoNotPickUpTableauCards)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> rules;
+        bool picked, pairing, selectionLeftOutOfUndo;
+    } cases[] = {
+        {"ordinary", {}, true, false, false},
+        {"pairing sum", {{Rule::PairingSum, 13}}, false, true, true},
+        {"pairs of fourteen", {{Rule::GameType, GameTypes::PairsOfFourteen}}, false, true, true},
+        {"rows of thirteen", {{Rule::GameType, GameTypes::PairsOfThirteenRows}}, false, true, true},
+        {"chains", {{Rule::GameType, GameTypes::Chains}}, false, true, false},
+        {"discard", {{Rule::GameType, GameTypes::DiscardUpOrDown}}, false, false, false},
+        {"click moves", {{Rule::ClickToMove, 1}}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Game game = table({{tableauPile(0), {S(9), H(8)}}, {reservePile(0), {C(4)}}}, c.rules);
+        EXPECT_EQ(bool(pickUp(game, tableauPile(0), H(8))), c.picked);
+        EXPECT_EQ(isPairingGame(game.rules), c.pairing);
+        EXPECT_EQ(selectionLeftOutOfUndo(game.rules), c.selectionLeftOutOfUndo);
+        // A reserve card is no tableau card: only a click that moves at once keeps it from the hand.
+        EXPECT_EQ(bool(pickUp(game, reservePile(0), C(4))), !clickMovesCards(game.rules));
     }
 }
 

@@ -68,7 +68,7 @@ void TstHiDpiInterface::toolbarButtonsShowTheirTwins_data()
     QTest::addColumn<QString>("library");
     QTest::addColumn<int>("side");
     QTest::newRow("large") << "newToolButton" << "TBL_NEW" << assets::toolbarLarge;
-    QTest::newRow("small") << "undoToolButton1" << "TB_UNDO" << assets::toolbarSmall;
+    QTest::newRow("small") << "undoSmallToolButton" << "TB_UNDO" << assets::toolbarSmall;
 }
 
 // Both the enabled picture and the disabled one, as the button asks its icon for them.

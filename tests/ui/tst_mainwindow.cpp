@@ -281,8 +281,8 @@ void TstMainWindow::inputFiltersTakeKeysAndPresses()
 void TstMainWindow::theAutoplaySwitchAndItsButtonsAgree()
 {
     const auto window = openWindow();
-    auto* large = window->findChild<QToolButton*>(QStringLiteral("autoPlayToolButton"));
-    auto* small = window->findChild<QToolButton*>(QStringLiteral("autoPlayToolButton1"));
+    auto* large = window->findChild<QToolButton*>(QStringLiteral("autoplayToolButton"));
+    auto* small = window->findChild<QToolButton*>(QStringLiteral("autoplaySmallToolButton"));
     QVERIFY(large && small);
     QVERIFY(window->autoPlay()); // AutoPlay defaults to "Y"
     QVERIFY(large->isChecked() && small->isChecked());

@@ -189,7 +189,7 @@ void TstMenus::toolbarSwitches()
     }
     // Each box as its preference says, centred on the toolbar and clear of the Exit button; its
     // Show item offered only while it is hidden.
-    auto* exit = shown->findChild<QToolButton*>(bar == QLatin1String("largeToolbar") ? "exitToolButton" : "exitToolButton1");
+    auto* exit = shown->findChild<QToolButton*>(bar == QLatin1String("largeToolbar") ? "exitToolButton" : "exitSmallToolButton");
     for (const auto& [box, key, show] : {std::tuple{"timePanel", Fld::Show_Time, "showTimePopupAction"},
                                          {"scorePanel", Fld::Show_Score, "showScorePopupAction"}}) {
         auto* frame = window.findChild<QWidget*>(box);
@@ -322,12 +322,12 @@ void TstMenus::undoAndRedoFromTheMenu()
     const CardTable dealt = session.game().cards;
     QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Clicked));
     const CardTable moved = session.game().cards;
-    for (const char* name : {"undoAction", "redoAction", "undoToolButton", "redoToolButton1"}) {
+    for (const char* name : {"undoAction", "redoAction", "undoToolButton", "redoSmallToolButton"}) {
         QObject* command = window.findChild<QObject*>(name);
         QCOMPARE(command->property("enabled").toBool(), works);
     }
 
-    window.findChild<QToolButton*>("undoToolButton1")->click();
+    window.findChild<QToolButton*>("undoSmallToolButton")->click();
     QVERIFY(session.game().cards == (works ? dealt : moved));
     trigger("redoAction");
     QVERIFY(session.game().cards == moved);
