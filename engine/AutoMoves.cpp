@@ -8,15 +8,16 @@ namespace kst {
 namespace {
 
 // Where an empty tableau pile is filled from (RuleTable[21]).
-namespace FillSources {
-inline constexpr int FirstReserve = 1;
-inline constexpr int WasteThenStock = 2;
-inline constexpr int StockThenWaste = 3;
-inline constexpr int WasteThenStockUntilPlaced = 4; // as 2 (the quota game also stops it)
-inline constexpr int ThreeFromWaste = 5;
-inline constexpr int WasteToEndColumns = 6;          // piles 1, 7, 8, 14, 15, 21, 22 and 28 only
-inline constexpr int StockToLowerPiles = 7;          // piles 11 and up only
-} // namespace FillSources
+enum class FillSource : int {
+    None = 0,
+    FirstReserve = 1,
+    WasteThenStock = 2,
+    StockThenWaste = 3,
+    WasteThenStockUntilPlaced = 4,          // as 2 (the quota game also stops it)
+    ThreeFromWaste = 5,
+    WasteToEndColumns = 6,                  // piles 1, 7, 8, 14, 15, 21, 22 and 28 only
+    StockToLowerPiles = 7,                  // piles 11 and up only
+};
 
 constexpr int RunLength = 13;
 constexpr int FirstLowerPile = 10;
@@ -41,20 +42,21 @@ Fill fillFor(const Game& game, int k)
     const bool wasteHas = !piles.stock[1].empty(), stockHas = !piles.stock[0].empty();
     const PileRef wasteOrStock = wasteHas ? WastePile : stockHas ? StockPile : PileRef{};
     const PileRef stockOrWaste = stockHas ? StockPile : wasteHas ? WastePile : PileRef{};
-    switch (game.rules[Rule::AutoFill]) {
-    case FillSources::FirstReserve: return {piles.reserves[0].empty() ? PileRef{} : reservePile(0)};
-    case FillSources::WasteThenStock:
-    case FillSources::WasteThenStockUntilPlaced:
+    switch (FillSource(game.rules[Rule::AutoFill])) {
+    case FillSource::FirstReserve: return {piles.reserves[0].empty() ? PileRef{} : reservePile(0)};
+    case FillSource::WasteThenStock:
+    case FillSource::WasteThenStockUntilPlaced:
         return {inBlockedArea(game.rules, k) ? PileRef{} : wasteOrStock};
-    case FillSources::StockThenWaste: return {stockOrWaste};
-    case FillSources::ThreeFromWaste: return {wasteHas ? WastePile : PileRef{}, 3};
-    case FillSources::WasteToEndColumns: {
+    case FillSource::StockThenWaste: return {stockOrWaste};
+    case FillSource::ThreeFromWaste: return {wasteHas ? WastePile : PileRef{}, 3};
+    case FillSource::WasteToEndColumns: {
         const bool endColumn = k % GridColumns == 0 || k % GridColumns == GridColumns - 1;
         return {endColumn && wasteHas ? WastePile : PileRef{}};
     }
-    case FillSources::StockToLowerPiles: return {k >= FirstLowerPile && stockHas ? StockPile : PileRef{}};
-    default: return {};
+    case FillSource::StockToLowerPiles: return {k >= FirstLowerPile && stockHas ? StockPile : PileRef{}};
+    case FillSource::None: break;
     }
+    return {}; // no filling, as for codes no game uses
 }
 
 } // namespace
@@ -62,7 +64,7 @@ Fill fillFor(const Game& game, int k)
 std::vector<Move> fillMoves(const Game& game)
 {
     std::vector<Move> moves;
-    if (game.rules[Rule::AutoFill] == 0)
+    if (FillSource(game.rules[Rule::AutoFill]) == FillSource::None)
         return moves;
     if (game.rules[Rule::FirstMoveRestriction] != 0 && game.movesMade == 0)
         return moves;

@@ -41,18 +41,19 @@ constexpr int OneEach = 2;
 } // namespace FoundationCards
 
 // DealMode (RuleTable[31]): how the table is rearranged once everything is dealt.
-namespace DealModes {
-constexpr int ReplaceBottomKings = 1;       // a pile on a King goes under the stock for another card
-constexpr int RunsFromKings = 2;            // the rest of the deck in face-up piles, each begun by a King
-constexpr int SpreadRanks = 3;              // no rank twice in a pile
-constexpr int RunsFromQueens = 4;
-constexpr int ByRankFromTwo = 5;            // what is left of the deck, one pile per rank
-constexpr int ByRankFromAce = 6;
-constexpr int BottomCardsToFoundations = 7; // each pile's bottom card to its own foundation
-constexpr int LeaveOutTableauAces = 8;      // tableau Aces leave empty slots
-constexpr int ShortDeckOneGap = 9;          // a deck of one card per pile; the pile of the highest empties
-constexpr int EmptyRandomPile = 10;
-} // namespace DealModes
+enum class DealMode : int {
+    None = 0,                               // the deal as the tableau rules make it
+    ReplaceBottomKings = 1,                 // a pile on a King goes under the stock for another card
+    RunsFromKings = 2,                      // the rest of the deck in face-up piles, each begun by a King
+    SpreadRanks = 3,                        // no rank twice in a pile
+    RunsFromQueens = 4,
+    ByRankFromTwo = 5,                      // what is left of the deck, one pile per rank
+    ByRankFromAce = 6,
+    BottomCardsToFoundations = 7,           // each pile's bottom card to its own foundation
+    LeaveOutTableauAces = 8,                // tableau Aces leave empty slots
+    ShortDeckOneGap = 9,                    // a deck of one card per pile; the pile of the highest empties
+    EmptyRandomPile = 10,
+};
 
 int clampCount(int value, int most) { return std::clamp(value, 0, most); }
 
@@ -175,7 +176,7 @@ private:
 
     void reduceDeck()
     {
-        if (m_rules[Rule::DealMode] != DealModes::ShortDeckOneGap)
+        if (DealMode(m_rules[Rule::DealMode]) != DealMode::ShortDeckOneGap)
             return;
         const int t = m_rules[Rule::TableauCount];
         std::erase_if(m_deck, [t](int card) {
@@ -341,7 +342,7 @@ private:
 
     void sendAcesOfReserve()
     {
-        if (m_rules[Rule::GameType] != GameTypes::AcesFromReserve)
+        if (gameType(m_rules) != GameType::AcesFromReserve)
             return;
         std::string& reserve = pile(reservePile(0));
         int moved = 0;
@@ -478,7 +479,7 @@ private:
 
     void placeQueenAndKing()
     {
-        if (m_rules[Rule::GameType] != GameTypes::QueenAndKing)
+        if (gameType(m_rules) != GameType::QueenAndKing)
             return;
         const int queen = cardOf(Queen, 0);
         const int king = cardOf(King, 0);
@@ -492,18 +493,18 @@ private:
 
     void arrangeByDealMode()
     {
-        switch (m_rules[Rule::DealMode]) {
-        case DealModes::ReplaceBottomKings: replaceBottomKings(); break;
-        case DealModes::RunsFromKings: layOutRuns(King); break;
-        case DealModes::SpreadRanks: spreadRanks(); break;
-        case DealModes::RunsFromQueens: layOutRuns(Queen); break;
-        case DealModes::ByRankFromTwo: dealByRank(Two); break;
-        case DealModes::ByRankFromAce: dealByRank(Ace); break;
-        case DealModes::BottomCardsToFoundations: bottomCardsToOwnFoundation(); break;
-        case DealModes::LeaveOutTableauAces: leaveOutTableauAces(); break;
-        case DealModes::ShortDeckOneGap: emptyPileOfLastCard(); break;
-        case DealModes::EmptyRandomPile: emptyRandomPile(); break;
-        default: break;
+        switch (DealMode(m_rules[Rule::DealMode])) {
+        case DealMode::ReplaceBottomKings: replaceBottomKings(); break;
+        case DealMode::RunsFromKings: layOutRuns(King); break;
+        case DealMode::SpreadRanks: spreadRanks(); break;
+        case DealMode::RunsFromQueens: layOutRuns(Queen); break;
+        case DealMode::ByRankFromTwo: dealByRank(Two); break;
+        case DealMode::ByRankFromAce: dealByRank(Ace); break;
+        case DealMode::BottomCardsToFoundations: bottomCardsToOwnFoundation(); break;
+        case DealMode::LeaveOutTableauAces: leaveOutTableauAces(); break;
+        case DealMode::ShortDeckOneGap: emptyPileOfLastCard(); break;
+        case DealMode::EmptyRandomPile: emptyRandomPile(); break;
+        case DealMode::None: break; // as do codes no game uses
         }
     }
 

@@ -13,6 +13,7 @@
 #include "engine/Scoring.h"
 #include "engine/Sounds.h"
 #include "engine/Stock.h"
+#include "storage/Preferences.h"
 #include "storage/SavedGame.h"
 #include "storage/SectionFile.h"
 #include "storage/TextUtils.h"
@@ -63,8 +64,6 @@ GameSession::GameSession(SessionStore& store, const GameCatalogue& catalogue, Se
 {
 }
 
-bool GameSession::pref(Field field) const { return m_store.text(field) == "Y"; }
-
 void GameSession::sound(SoundEvent event)
 {
     playSound(m_store, m_ports.sound, event);
@@ -76,7 +75,7 @@ bool GameSession::confirmQuit(std::string_view text)
 {
     if (m_quitForbidden)
         return false;
-    if (m_store.text(Fld::ConfirmQuitGame) == "N" || !m_inProgress || m_game.won)
+    if (!isOn(m_store, Switch::ConfirmQuitGame) || !m_inProgress || m_game.won)
         return true;
     return m_ports.messages.confirmOkCancel(text.empty() ? "Quit this game?" : text);
 }
@@ -84,7 +83,7 @@ bool GameSession::confirmQuit(std::string_view text)
 bool GameSession::startGame(int gameId, const std::string& gameName, const std::string& player, int numberMode,
                             bool remember)
 {
-    const int current = int(numberOr(m_store.text(Fld::GameId), -1));
+    const int current = currentGameId(m_store);
     const bool gameChanged = gameId != current || !hasGame();
     const bool playerChanged = player != m_store.text(Fld::UserDefault);
     if (!gameChanged && !playerChanged && m_inProgress)
@@ -123,8 +122,7 @@ bool GameSession::newDeal(bool newTable, bool animate, int numberMode, bool keep
     if (!hasGame())
         return false;
     m_view->busy(true);
-    m_store.setText(Fld::UndoUsed, "0");
-    m_store.setText(Fld::RedoUsed, "0");
+    m_undoUsed = m_redoUsed = false;
     // A new table starts its counters with the deal; one that goes on (restart, a saved game)
     // brings its own.
     if (newTable) {
@@ -157,7 +155,7 @@ bool GameSession::newDeal(bool newTable, bool animate, int numberMode, bool keep
     m_game.won = false;
     m_scoreBeforeProgram.reset(); // dealt, restarted or resumed: the player's game again
     afterScore();
-    m_view->dealt(animate && m_store.text(Fld::Deal_Animation) != "N", keepLook);
+    m_view->dealt(animate && isOn(m_store, Switch::DealAnimation), keepLook);
     if (!m_timerRunning)
         startClock();
     m_view->clockChanged(elapsedSeconds());
@@ -207,7 +205,7 @@ bool GameSession::resume(const Game& game)
         return false;
     endGame();
     const bool newRules = game.gameId != m_game.gameId || !(game.rules == m_game.rules);
-    if (game.gameId != int(numberOr(m_store.text(Fld::GameId), -1)))
+    if (game.gameId != currentGameId(m_store))
         m_store.resetSessionCounters();
     m_store.setText(Fld::GameId, zeroPadded(game.gameId, 4));
     m_store.setText(Fld::Game_name, m_catalogue.gameName(game.gameId));
@@ -329,7 +327,7 @@ bool GameSession::moveSound(const Game& before, const Move& move, MoveOrigin ori
         const auto command = StockCommand(move.card);
         if (command == StockCommand::Waste && before.cards.piles.stock[0].empty()) {
             // The waste turned over: the cards are heard travelling back, or once at once.
-            if (m_store.text(Fld::Redeal_Animation) == "N") {
+            if (!isOn(m_store, Switch::RedealAnimation)) {
                 sound(SoundEvent::RedealAtOnce);
                 return false;
             }
@@ -348,7 +346,7 @@ bool GameSession::moveSound(const Game& before, const Move& move, MoveOrigin ori
         sound(origin == MoveOrigin::Automatic ? SoundEvent::Autoplay : SoundEvent::Foundation);
     else if (move.to != SecondWastePile)
         sound(SoundEvent::Tableau);
-    else if (m_game.rules[Rule::GameType] == GameTypes::DiscardTurning)
+    else if (gameType(m_game.rules) == GameType::DiscardTurning)
         sound(SoundEvent::SecondWaste); // elsewhere a discard is silent
     return false;
 }
@@ -366,7 +364,7 @@ bool GameSession::makeMove(const Move& move, MoveOrigin origin, Step step)
         m_history.logEvent(UndoEvents::Redeal);
     else if (m_game.counters.SpecialCounter > counters.SpecialCounter)
         m_history.logEvent(UndoEvents::SpecialCount);
-    m_store.setText(Fld::RedoUsed, "0");
+    m_redoUsed = false;
     m_redoHistory.clear();
     const bool looping = step != Step::Silent && moveSound(before, move, origin);
     m_view->moved(before, move, origin == MoveOrigin::Dragged);
@@ -384,7 +382,7 @@ void GameSession::afterScore()
 
 AutomaticPlay GameSession::automaticPlay() const
 {
-    return {m_store.text(Fld::Automatic_FaceUp) != "N", autoplayOn()};
+    return {isOn(m_store, Switch::AutomaticFaceUp), autoplayOn()};
 }
 
 // The session's hand in the automatic steps: each a move of its own with its sound; a completed
@@ -437,12 +435,12 @@ bool GameSession::click(int card)
     return play(pressMove(m_game, card), MoveOrigin::Clicked);
 }
 
-bool GameSession::clickToMove(int card, Field toFoundations, Field toTableaus)
+bool GameSession::clickToMove(int card, Switch toFoundations, Switch toTableaus)
 {
     if (locateCard(m_game, card).pile == StockPile)
         return false;
     const bool both = clickMovesCards(m_game.rules);
-    const TargetKinds kinds{both || pref(toFoundations), both || pref(toTableaus)};
+    const TargetKinds kinds{both || isOn(m_store, toFoundations), both || isOn(m_store, toTableaus)};
     if (!kinds.foundations && !kinds.tableaus)
         return false;
     return play(autoMove(m_game, card, kinds), MoveOrigin::Clicked);
@@ -450,12 +448,12 @@ bool GameSession::clickToMove(int card, Field toFoundations, Field toTableaus)
 
 bool GameSession::doubleClick(int card)
 {
-    return clickToMove(card, Fld::DoubleClick_To_Foundations, Fld::DoubleClick_To_Tableaus);
+    return clickToMove(card, Switch::DoubleClickFoundations, Switch::DoubleClickTableaus);
 }
 
 bool GameSession::rightClick(int card)
 {
-    return clickToMove(card, Fld::RightClick_To_Foundations, Fld::RightClick_To_Tableaus);
+    return clickToMove(card, Switch::RightClickFoundations, Switch::RightClickTableaus);
 }
 
 bool GameSession::pressStock(PileRef pressed)
@@ -490,7 +488,7 @@ void GameSession::recordState()
     if (selectionLeftOutOfUndo(m_game.rules))
         image[PileGroups::StockEntries].clear();
     m_history.record(std::move(image));
-    m_store.setText(Fld::UndoUsed, "0");
+    m_undoUsed = false;
 }
 
 void GameSession::clearHistories()
@@ -503,23 +501,23 @@ bool GameSession::step(bool back, bool quiet)
 {
     UndoHistory& from = back ? m_history : m_redoHistory;
     UndoHistory& to = back ? m_redoHistory : m_history;
-    const Field used = back ? Fld::UndoUsed : Fld::RedoUsed;
+    bool& used = back ? m_undoUsed : m_redoUsed;
     if (!quiet) {
-        const std::string enabled = m_store.text(Fld::Undo_Enabled);
-        if (!m_inProgress || m_paused || from.empty() || enabled == "2"
-            || (enabled == "1" && m_store.text(used) == "1")) {
+        const UndoPolicy policy = undoPolicy(m_store);
+        if (!m_inProgress || m_paused || from.empty() || policy == UndoPolicy::Off
+            || (policy == UndoPolicy::OneStep && used)) {
             m_ports.messages.beep();
             return false;
         }
         m_view->busy(true);
-        m_store.setText(used, "1");
+        used = true;
         sound(back ? SoundEvent::Undo : SoundEvent::Redo);
     } else if (from.empty()) {
         return false;
     }
     const bool stockBefore = !m_game.cards.piles.stock[0].empty();
     to.record(tableImage(m_game));
-    m_store.setText(back ? Fld::RedoUsed : Fld::UndoUsed, "0");
+    (back ? m_redoUsed : m_undoUsed) = false;
     const std::string event = from.log.back();
     restoreImage(m_game, from.states.back());
     from.dropLast();

@@ -22,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "storage/GameCatalogue.h"
+#include "storage/Preferences.h"
 #include "storage/ProfileFile.h"
 #include "storage/SessionStore.h"
 
@@ -120,7 +121,8 @@ public:
 
     // ---- starting and leaving games ----
     // True when the running game may be left: at once without a game in progress, a won game or
-    // with ConfirmQuitGame "N"; otherwise the player confirms `text` (default "Quit this game?").
+    // with the quit confirmation switched off; otherwise the player confirms `text` (default
+    // "Quit this game?").
     bool confirmQuit(std::string_view text = {});
     // While the front end is in a mode that must not be left (an animation, a demo).
     void setQuitForbidden(bool forbidden) { m_quitForbidden = forbidden; }
@@ -206,11 +208,10 @@ private:
     // A move plays its sound, or makes none under a sound already playing (a run going home).
     enum class Step { Sounded, Silent };
 
-    bool pref(Field field) const;
     void sound(SoundEvent event);
     bool moveSound(const Game& before, const Move& move, MoveOrigin origin);
     class Steps;
-    bool clickToMove(int card, Field toFoundations, Field toTableaus);
+    bool clickToMove(int card, Switch toFoundations, Switch toTableaus);
     bool makeMove(const Move& move, MoveOrigin origin, Step step);
     // Undo and redo: the state before a move recorded, both histories emptied, one state moved
     // from one history to the other.
@@ -240,6 +241,10 @@ private:
     Game m_game;
     UndoHistory m_history;
     UndoHistory m_redoHistory;
+    // Under the one-step undo policy: an undo (a redo) was made, and neither a move nor the other
+    // command has come since.
+    bool m_undoUsed = false;
+    bool m_redoUsed = false;
     bool m_inProgress = false;
     bool m_quitForbidden = false;
     bool m_autoplayChecked = false;

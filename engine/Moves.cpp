@@ -330,7 +330,7 @@ bool discardAllowed(const Game& g, int card)
     const int top = topCard(g.cards.piles.stock[2]);
     if (!isCardNumber(top))
         return false;
-    if (gameType(g.rules) == GameTypes::DiscardTurning)
+    if (gameType(g.rules) == GameType::DiscardTurning)
         return std::abs(rank(card) - rank(top)) == 1 || aceAndKing(card, top);
     // One rank apart by the placement test, either card on the other.
     const auto oneUp = [&](int below, int above) {
@@ -343,7 +343,7 @@ bool discardAllowed(const Game& g, int card)
         return canPlace(q, g.cards.piles, g.rules, g.counters);
     };
     if (aceAndKing(card, top))
-        return gameType(g.rules) != GameTypes::DiscardUpOrDown;
+        return gameType(g.rules) != GameType::DiscardUpOrDown;
     return oneUp(top, card) || oneUp(card, top);
 }
 

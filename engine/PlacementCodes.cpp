@@ -224,7 +224,7 @@ bool pairedFoundations(const Context& c)
 bool bringsCompanion(const Context& c)
 {
     const int p = c.cardRank();
-    if (c.rules[Rule::GameType] != GameTypes::Companions || p == Ace || p == Queen)
+    if (gameType(c.rules) != GameType::Companions || p == Ace || p == Queen)
         return false;
     if (p == Jack || p == King) {
         if (!c.targetEmpty() || c.q.baseRank != p)

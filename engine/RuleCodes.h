@@ -2,32 +2,36 @@
 // Named values of the rule parameters the engine switches on. A game is data: these codes select
 // the behaviour a few games share, never a game by its name.
 
+#include "cards/RuleTable.h"
+
 namespace kst {
 
 // GameType (RuleTable[42]): the ordinary game is 0; the others add steps or tests of their own.
-namespace GameTypes {
-inline constexpr int Ordinary = 0;
-inline constexpr int DiscardUpOrDown = 2;        // a tableau top one rank from the second waste's top goes there
-inline constexpr int PairsOfFourteen = 3;        // pairing of two top cards
-inline constexpr int PairsOfThirteenRows = 4;    // pairing; rows of slots; won when only gaps are left
-inline constexpr int MonteCarlo = 8;             // pairs in a grid; a stock press closes up its gaps
-inline constexpr int Poker = 9;                  // the poker grid: its panel keeps the score
-inline constexpr int NextRankLabels = 10;        // labels above the foundations follow the score
-inline constexpr int AcesFromReserve = 11;
-inline constexpr int DiscardTurning = 12;        // as 2, King and Ace next to each other; "Eddy" sound
-inline constexpr int DiscardUpOrDownTurning = 15;
-inline constexpr int RowDiscards = 21;
-inline constexpr int QueenAndKing = 22;
-inline constexpr int Quota = 23;                 // tableau-to-foundation quota
-inline constexpr int OneCardEach = 27;
-inline constexpr int CountedDeals = 28;          // each deal from the stock raises SpecialCounter
-inline constexpr int Companions = 30;            // a Jack or King opens its foundation with its Ace or Queen
-inline constexpr int AcesAlone = 31;
-inline constexpr int RunsFromTwo = 32;           // rows with gaps
-inline constexpr int Chains = 33;
-inline constexpr int OrderedBottoms = 34;
-inline constexpr int SecondWasteScore = 35;
-} // namespace GameTypes
+// A game type not named here plays as the ordinary game.
+enum class GameType : int {
+    Ordinary = 0,
+    DiscardUpOrDown = 2,                 // a tableau top one rank from the second waste's top goes there
+    PairsOfFourteen = 3,                 // pairing of two top cards
+    PairsOfThirteenRows = 4,             // pairing; rows of slots; won when only gaps are left
+    MonteCarlo = 8,                      // pairs in a grid; a stock press closes up its gaps
+    Poker = 9,                           // the poker grid: its panel keeps the score
+    NextRankLabels = 10,                 // labels above the foundations follow the score
+    AcesFromReserve = 11,
+    DiscardTurning = 12,                 // as 2, King and Ace next to each other; "Eddy" sound
+    DiscardUpOrDownTurning = 15,
+    RowDiscards = 21,
+    QueenAndKing = 22,
+    Quota = 23,                          // tableau-to-foundation quota
+    OneCardEach = 27,
+    CountedDeals = 28,                   // each deal from the stock raises SpecialCounter
+    Companions = 30,                     // a Jack or King opens its foundation with its Ace or Queen
+    AcesAlone = 31,
+    RunsFromTwo = 32,                    // rows with gaps
+    Chains = 33,
+    OrderedBottoms = 34,
+    SecondWasteScore = 35,
+};
+inline GameType gameType(const RuleTable& rules) { return GameType(rules[Rule::GameType]); }
 
 // BuildCode (RuleTable[75 + i] foundations, [163 + i] tableau piles): how a pile builds. A code that
 // only sets the suits leaves the ranks to the direction rule; a code not listed builds in any suit
@@ -91,7 +95,7 @@ inline constexpr int OneApartTurningAfterStock = 57;    // as OneApartTurning on
 inline constexpr int PairedFoundations = 58;            // two Ace foundations of one colour, two King of the other
 inline constexpr int OneApartSameSuit = 60;             // as OneApartAnySuit in the same suit
 inline constexpr int SameSuitTwoApartTurning = 61;      // as SameSuitTwoApart, a 2 on a King and an Ace on a Queen
-inline constexpr int BringsCompanion = 62;              // with GameTypes::Companions
+inline constexpr int BringsCompanion = 62;              // with GameType::Companions
 inline constexpr int HalvesFeedOwnFoundations = 63;     // in the first deal each tableau half feeds its own side
 inline constexpr int PairedFoundationsToo = 64;
 inline constexpr int EmptyTableauNotFromTableau = 67;
@@ -140,14 +144,16 @@ inline constexpr int PlaceableOnEachOther = 1;
 inline constexpr int PlaceableInSuit = 10;
 } // namespace RunRules
 
-// The run-size rule (RuleTable[11]); 0 or more is a fixed largest run.
+// The run-size rule (RuleTable[11]); 0 or more is a fixed largest run. The others count the empty
+// reserves (free cells) and the empty tableau piles:
 namespace RunSizes {
 inline constexpr int Any = -1;
-inline constexpr int FreeCellsAndPiles = -5;    // F + 1, or F + E + 1 (F + E into an empty pile)
-inline constexpr int FreeCellsOrPiles = -6;     // F + 1, or F + E
+// reserves + 1 without an empty pile; else reserves + piles + 1 (reserves + piles into an empty pile)
+inline constexpr int FreeCellsAndPiles = -5;
+inline constexpr int FreeCellsOrPiles = -6;     // reserves + 1 without an empty pile; else reserves + piles
 inline constexpr int KingsOrSingles = -12;      // a run starting with a King, or one card
-// Our own value: (F + 1) x 2^E, as if the run were moved card by card through the free cells and
-// the empty piles that take any card; an empty pile that is the run's target does not count.
+// Our own value: (reserves + 1) x 2^piles, as if the run were moved card by card through the free
+// cells and the empty piles that take any card; an empty pile that is the run's target does not count.
 inline constexpr int Doubling = -7;
 } // namespace RunSizes
 

@@ -8,15 +8,13 @@
 
 namespace kst {
 
-inline int gameType(const RuleTable& rules) { return rules[Rule::GameType]; }
-
 // A press on a tableau card selects it for a group to discard instead of picking it up: every game
 // with a pairing sum, and the game types that judge their groups by a test of their own.
 inline bool isPairingGame(const RuleTable& rules)
 {
-    const int type = gameType(rules);
-    return rules[Rule::PairingSum] != 0 || type == GameTypes::PairsOfFourteen
-        || type == GameTypes::PairsOfThirteenRows || type == GameTypes::Chains;
+    const GameType type = gameType(rules);
+    return rules[Rule::PairingSum] != 0 || type == GameType::PairsOfFourteen
+        || type == GameType::PairsOfThirteenRows || type == GameType::Chains;
 }
 
 // The cards selected for a group lie on the first foundation. These pairing games leave that
@@ -24,18 +22,18 @@ inline bool isPairingGame(const RuleTable& rules)
 // bring back cards but never a selection; a chain, built card by card, keeps its selection.
 inline bool selectionLeftOutOfUndo(const RuleTable& rules)
 {
-    const int type = gameType(rules);
-    return rules[Rule::PairingSum] != 0 || type == GameTypes::PairsOfFourteen
-        || type == GameTypes::PairsOfThirteenRows;
+    const GameType type = gameType(rules);
+    return rules[Rule::PairingSum] != 0 || type == GameType::PairsOfFourteen
+        || type == GameType::PairsOfThirteenRows;
 }
 
 // A press on a tableau top card sends it to the second waste when it is one rank from that pile's
 // top.
 inline bool isDiscardGame(const RuleTable& rules)
 {
-    const int type = gameType(rules);
-    return type == GameTypes::DiscardUpOrDown || type == GameTypes::DiscardTurning
-        || type == GameTypes::DiscardUpOrDownTurning;
+    const GameType type = gameType(rules);
+    return type == GameType::DiscardUpOrDown || type == GameType::DiscardTurning
+        || type == GameType::DiscardUpOrDownTurning;
 }
 
 // A single click moves a card to where it may go (a double click does in every other game).

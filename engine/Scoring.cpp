@@ -90,11 +90,11 @@ int tableScore(const PileGroups& piles, const RuleTable& rules)
     const int n = rules[Rule::DeckSize];
     const int k39 = rules[Rule::ScoreConstant];
     const int tableaus = tableausInUse(rules);
-    switch (rules[Rule::GameType]) {
-    case GameTypes::RunsFromTwo: return 5 * k39 - n + runsFromTwoScore(piles, tableaus);
-    case GameTypes::OrderedBottoms: return -n + orderedBottomsScore(piles, tableaus);
-    case GameTypes::SecondWasteScore: return -n + 10 * countCards(piles.stock[2]);
-    case GameTypes::Poker: return 0;
+    switch (gameType(rules)) {
+    case GameType::RunsFromTwo: return 5 * k39 - n + runsFromTwoScore(piles, tableaus);
+    case GameType::OrderedBottoms: return -n + orderedBottomsScore(piles, tableaus);
+    case GameType::SecondWasteScore: return -n + 10 * countCards(piles.stock[2]);
+    case GameType::Poker: return 0;
     default: break;
     }
     int onFoundations = 0;
@@ -105,11 +105,11 @@ int tableScore(const PileGroups& piles, const RuleTable& rules)
 
 void recomputeScore(Game& game)
 {
-    switch (game.rules[Rule::GameType]) {
-    case GameTypes::Poker: return;
-    case GameTypes::RunsFromTwo:
-    case GameTypes::OrderedBottoms:
-    case GameTypes::SecondWasteScore: game.score = tableScore(game.cards.piles, game.rules); return;
+    switch (gameType(game.rules)) {
+    case GameType::Poker: return;
+    case GameType::RunsFromTwo:
+    case GameType::OrderedBottoms:
+    case GameType::SecondWasteScore: game.score = tableScore(game.cards.piles, game.rules); return;
     default: break;
     }
     if (game.scoreMode == StandardScoring)
@@ -118,10 +118,10 @@ void recomputeScore(Game& game)
 
 bool scoreFollowsHomeOnly(const Game& game)
 {
-    switch (game.rules[Rule::GameType]) {
-    case GameTypes::RunsFromTwo:
-    case GameTypes::OrderedBottoms:
-    case GameTypes::SecondWasteScore: return false;
+    switch (gameType(game.rules)) {
+    case GameType::RunsFromTwo:
+    case GameType::OrderedBottoms:
+    case GameType::SecondWasteScore: return false;
     default: return true;
     }
 }
@@ -130,22 +130,22 @@ bool isWon(const Game& game)
 {
     const PileGroups& piles = game.cards.piles;
     const bool stockEmpty = piles.stock[0].empty();
-    switch (game.rules[Rule::GameType]) {
-    case GameTypes::Poker: return everyTableau(game, [](std::string_view p) { return cardCount(p) >= 1; });
-    case GameTypes::RowDiscards:
-    case GameTypes::QueenAndKing: return stockEmpty && cardCount(piles.tableau[0]) <= 4;
-    case GameTypes::OneCardEach: return everyTableau(game, [](std::string_view p) { return cardCount(p) == 1; });
-    case GameTypes::AcesAlone:
+    switch (gameType(game.rules)) {
+    case GameType::Poker: return everyTableau(game, [](std::string_view p) { return cardCount(p) >= 1; });
+    case GameType::RowDiscards:
+    case GameType::QueenAndKing: return stockEmpty && cardCount(piles.tableau[0]) <= 4;
+    case GameType::OneCardEach: return everyTableau(game, [](std::string_view p) { return cardCount(p) == 1; });
+    case GameType::AcesAlone:
         return stockEmpty
             && everyTableau(game, [](std::string_view p) { return cardCount(p) == 1 && rank(cardAt(p, 0)) == Ace; });
-    case GameTypes::RunsFromTwo: return everyTableau(game, rowCompleteToGap);
-    case GameTypes::OrderedBottoms:
-    case GameTypes::SecondWasteScore: return game.score == game.rules[Rule::TargetScore];
+    case GameType::RunsFromTwo: return everyTableau(game, rowCompleteToGap);
+    case GameType::OrderedBottoms:
+    case GameType::SecondWasteScore: return game.score == game.rules[Rule::TargetScore];
     default: break;
     }
     if (!stockEmpty || !piles.stock[1].empty())
         return false;
-    const bool slotsOnly = game.rules[Rule::GameType] == GameTypes::PairsOfThirteenRows;
+    const bool slotsOnly = gameType(game.rules) == GameType::PairsOfThirteenRows;
     if (!everyTableau(game, [slotsOnly](std::string_view p) { return slotsOnly ? onlySlots(p) : p.empty(); }))
         return false;
     for (int i = 0; i < reservesInUse(game.rules); ++i)

@@ -1,6 +1,7 @@
 #include "engine/Sounds.h"
 
 #include "storage/FileLookup.h"
+#include "storage/Preferences.h"
 
 #include <filesystem>
 
@@ -16,7 +17,7 @@ std::string soundFilePath(std::string_view programDir, std::string_view name)
 
 void playSound(const SessionStore& store, SoundPlayer& player, std::string_view name, bool gate, PlayMode mode)
 {
-    if (!gate || store.text(Fld::Sounds_Enabled) != "Y")
+    if (!gate || !isOn(store, Switch::SoundsEnabled))
         return;
     const std::string path = soundFilePath(store.text(Fld::ProgramDir), name);
     std::error_code error;
@@ -64,21 +65,20 @@ void playSound(const SessionStore& store, SoundPlayer& player, SoundEvent event)
 void playSound(const SessionStore& store, SoundPlayer& player, SoundEvent event, PlayMode mode)
 {
     const SoundEventInfo info = soundEventInfo(event);
-    const bool gate = info.gate.length == 0 || store.text(info.gate) == "Y";
+    const bool gate = info.gate.length == 0 || soundOn(store, info.gate);
     playSound(store, player, info.name, gate, mode);
 }
 
 void stopSound(const SessionStore& store, SoundPlayer& player)
 {
-    if (store.text(Fld::Sounds_Enabled) == "Y")
+    if (isOn(store, Switch::SoundsEnabled))
         player.stop();
 }
 
 void playStartSound(const ProfileFile& config, SessionStore& store, SoundPlayer& player)
 {
-    store.setText(Fld::Sounds_Enabled, config.readText("Preference", "Sounds_Enabled", "Y"));
-    playSound(store, player, soundEventInfo(SoundEvent::Splash).name,
-              config.readText("Preference", "Sounds_Splash", "Y") == "Y");
+    setOn(store, Switch::SoundsEnabled, isOn(config, Switch::SoundsEnabled));
+    playSound(store, player, soundEventInfo(SoundEvent::Splash).name, soundOn(config, "Sounds_Splash"));
 }
 
 } // namespace kst

@@ -9,15 +9,16 @@ namespace {
 
 // Redeal modes (RuleTable[14]) with steps of their own; every other positive mode gathers the
 // tableau, reorders it and deals it again one card to a pile in turn.
-namespace RedealModes {
-inline constexpr int FillPilesInTurn = 1;        // each pile up to its dealt count before the next
-inline constexpr int GatherToStock = 4;          // the tableau back into the stock, to be dealt again
-inline constexpr int GatherToStockToo = 5;
-inline constexpr int EveryPress = 6;             // as 1, on every press, without wrapping round
-inline constexpr int BottomCardToTop = 7;
-inline constexpr int RowsWithGaps = 8;
-inline constexpr int GridColumns = 9;
-} // namespace RedealModes
+enum class RedealMode : int {
+    None = 0,
+    FillPilesInTurn = 1,                    // each pile up to its dealt count before the next
+    GatherToStock = 4,                      // the tableau back into the stock, to be dealt again
+    GatherToStockToo = 5,
+    EveryPress = 6,                         // as 1, on every press, without wrapping round
+    BottomCardToTop = 7,
+    RowsWithGaps = 8,
+    GridColumns = 9,
+};
 
 // Pile flags of the deals onto piles (RuleTable[219 + k], [255 + k]).
 constexpr int DealsOnPile = 1;
@@ -95,7 +96,7 @@ private:
         for (int i = 0; i < std::max(1, int(m_r[Rule::CardsPerStockClick])); ++i)
             if (!dealOne(waste))
                 break;
-        if (m_r[Rule::GameType] == GameTypes::CountedDeals)
+        if (gameType(m_r) == GameType::CountedDeals)
             ++m_game.counters.SpecialCounter;
     }
 
@@ -167,12 +168,12 @@ private:
     void redeal()
     {
         ++m_game.counters.DealCounter;
-        switch (m_r[Rule::RedealMode]) {
-        case RedealModes::GatherToStock:
-        case RedealModes::GatherToStockToo: gatherToStock(); break;
-        case RedealModes::BottomCardToTop: bottomCardsToTop(); break;
-        case RedealModes::RowsWithGaps: rowsWithGaps(); break;
-        case RedealModes::GridColumns: gridColumns(); break;
+        switch (RedealMode(m_r[Rule::RedealMode])) {
+        case RedealMode::GatherToStock:
+        case RedealMode::GatherToStockToo: gatherToStock(); break;
+        case RedealMode::BottomCardToTop: bottomCardsToTop(); break;
+        case RedealMode::RowsWithGaps: rowsWithGaps(); break;
+        case RedealMode::GridColumns: gridColumns(); break;
         default: gatherAndDealAgain(); break;
         }
     }
@@ -195,15 +196,15 @@ private:
         const std::vector<int> order = reorderGathered(std::move(gathered));
         const int dealt = m_r[Rule::TableauDealt], faceUpCount = m_r[Rule::TableauFaceUp];
         const bool faceUp = dealt == faceUpCount;
-        const int mode = m_r[Rule::RedealMode];
+        const RedealMode mode = RedealMode(m_r[Rule::RedealMode]);
         std::size_t next = 0;
-        if (n > 0 && (mode == RedealModes::FillPilesInTurn || mode == RedealModes::EveryPress)) {
+        if (n > 0 && (mode == RedealMode::FillPilesInTurn || mode == RedealMode::EveryPress)) {
             const int each = std::max(1, dealt);
             do {
                 for (int k = 0; k < n && next < order.size(); ++k)
                     for (int c = 0; c < each && next < order.size(); ++c)
                         append(tableauPile(k), order[next++], faceUp);
-            } while (mode == RedealModes::FillPilesInTurn && next < order.size());
+            } while (mode == RedealMode::FillPilesInTurn && next < order.size());
             // Without wrapping round, what is left waits in the stock for the next press.
             while (next < order.size())
                 append(StockPile, order[next++], false);
@@ -339,10 +340,10 @@ StockCommand stockCommand(const Game& game)
     const RuleTable& r = game.rules;
     const PileGroups& piles = game.cards.piles;
     const bool stockEmpty = piles.stock[0].empty();
-    const int type = r[Rule::GameType];
-    if (type == GameTypes::PairsOfThirteenRows && !stockEmpty && !piles.foundations[0].empty())
+    const GameType type = gameType(r);
+    if (type == GameType::PairsOfThirteenRows && !stockEmpty && !piles.foundations[0].empty())
         return StockCommand::None; // the press selects the stock's card instead
-    if (type == GameTypes::MonteCarlo)
+    if (type == GameType::MonteCarlo)
         return closeUpPossible(game) ? StockCommand::CloseUpGrid : StockCommand::None;
     if (r[Rule::StockToWaste] == 1 && (r[Rule::StockToWasteCondition] == 0 || piles.stock[1].empty())) {
         if (!stockEmpty)
@@ -351,7 +352,7 @@ StockCommand stockCommand(const Game& game)
         return turns ? StockCommand::Waste : StockCommand::None;
     }
     const int mode = r[Rule::RedealMode];
-    if ((mode > 0 && stockEmpty) || mode == RedealModes::EveryPress)
+    if ((mode > 0 && stockEmpty) || RedealMode(mode) == RedealMode::EveryPress)
         return redealAllowed(game) ? StockCommand::Redeal : StockCommand::None;
     if (stockEmpty)
         return StockCommand::None; // nothing left to deal onto piles

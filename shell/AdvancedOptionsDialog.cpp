@@ -49,7 +49,7 @@ AdvancedOptionsDialog::AdvancedOptionsDialog(StatsContext& context, const Prefer
     auto* undo = new QGroupBox(QStringLiteral("Undo/Redo options "), this);
     undo->setObjectName(QStringLiteral("undoGroup"));
     m_undo = addChoices(undo, {{"U&nlimited levels", 0}, {"Only one &undo/redo", 1}, {"Di&sable", 2}});
-    if (QAbstractButton* chosen = m_undo->button(m_set.undoLevels))
+    if (QAbstractButton* chosen = m_undo->button(int(m_set.undo)))
         chosen->setChecked(true);
 
     auto* buttons = new QHBoxLayout;
@@ -68,7 +68,7 @@ void AdvancedOptionsDialog::copyTo(PreferenceSet& set) const
 {
     for (const Confirmation& c : confirmations)
         set[c.which] = m_set[c.which];
-    set.undoLevels = m_undo->checkedId();
+    set.undo = UndoPolicy(m_undo->checkedId());
 }
 
 } // namespace kst

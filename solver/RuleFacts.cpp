@@ -53,7 +53,7 @@ bool placesMatter(const RuleTable& r)
     const int layout = r[Rule::TableauLayout];
     return layout == GridLeavesGaps || layout == GridOfSlots || layout == GridOfSlotsToo
         || (r[Rule::BlockedRows] > 0 && r[Rule::BlockedPiles] > 0) || r[Rule::StockRestriction] != 0
-        || r[Rule::AutoFill] >= 6 || r[Rule::GameType] != GameTypes::Ordinary;
+        || r[Rule::AutoFill] >= 6 || gameType(r) != GameType::Ordinary;
 }
 
 void assignClasses(RuleFacts& facts, const RuleTable& r)
@@ -150,7 +150,7 @@ RuleFacts ruleFacts(const Game& game, bool shortcuts)
     facts.dealsCount = r[Rule::Deals] != -1;
     facts.stockRotates = r[Rule::StockToWaste] == 1 && r[Rule::StockToWasteCondition] == 0
         && r[Rule::CardsPerStockClick] <= 1 && r[Rule::Deals] == -1 && r[Rule::RedealMode] < 1
-        && r[Rule::GameType] == GameTypes::Ordinary;
+        && gameType(r) == GameType::Ordinary;
     if (plain)
         assignClasses(facts, r);
     else
@@ -160,7 +160,7 @@ RuleFacts ruleFacts(const Game& game, bool shortcuts)
     // Sending a card home early can only hurt where something else than the tableau builds on it,
     // where emptying a pile starts a filling, or where the stock waits for empty piles to fill.
     facts.supportsKnown = fixedSupports;
-    const bool nothingFills = r[Rule::GameType] == GameTypes::Ordinary && r[Rule::ClickToMove] != 1
+    const bool nothingFills = gameType(r) == GameType::Ordinary && r[Rule::ClickToMove] != 1
         && r[Rule::StockRestriction] == 0 && r[Rule::AutoFill] == 0 && !facts.stockFeedsPiles
         && r[Rule::FillAfterFirstMove] == 0 && !facts.tableauRedealt;
     facts.safeMoves = fixedSupports && nothingFills && r[Rule::WasteDrops] != WasteTakesNeighbours;

@@ -79,7 +79,7 @@ std::uint64_t waitingKey(std::uint32_t waiting)
 
 bool solvable(const Game& game)
 {
-    return game.gameId >= 0 && game.rules[Rule::GameType] == GameTypes::Ordinary && game.rules[Rule::PairingSum] == 0;
+    return game.gameId >= 0 && gameType(game.rules) == GameType::Ordinary && game.rules[Rule::PairingSum] == 0;
 }
 
 const char* verdictName(Verdict verdict)

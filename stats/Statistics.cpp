@@ -1,5 +1,6 @@
 #include "stats/Statistics.h"
 
+#include "storage/Preferences.h"
 #include "storage/SectionFile.h"
 #include "storage/TextUtils.h"
 
@@ -32,7 +33,7 @@ void addToCounter(SessionStore& store, Field counter)
 
 bool isCurrent(const SessionStore& store, int gameId, std::string_view player)
 {
-    return player == store.text(Fld::UserDefault) && gameId == numberOr(store.text(Fld::GameId), -1);
+    return player == store.text(Fld::UserDefault) && gameId == currentGameId(store);
 }
 
 // The log's lines for a change, or nothing when the file cannot be read (then it is kept as it
@@ -217,7 +218,7 @@ bool clearStatistics(StatsFiles& files, SessionStore& store, int gameId, std::st
         ok = saveLines(files.logPath(), *lines, files.messages()) && ok;
     }
 
-    if (allGames || allPlayers || gameId == numberOr(store.text(Fld::GameId), -1))
+    if (allGames || allPlayers || gameId == currentGameId(store))
         store.resetSessionCounters();
     return ok;
 }

@@ -3,6 +3,7 @@
 #include "stats/HiScores.h"
 #include "stats/Players.h"
 #include "stats/Statistics.h"
+#include "storage/Preferences.h"
 #include "storage/TextUtils.h"
 
 namespace kst {
@@ -31,7 +32,7 @@ void StatsRecorder::record(const GameResult& result)
         return; // no result of the player's to rank
     const HiScoreEntry entry{result.score, result.seconds, result.end, result.player, result.number, result.won};
     const int rank = enterHiScore(m_files, m_catalogue, result.gameId, result.scoreMode, entry);
-    if (rank >= 0 && m_store.text(Fld::ConfirmEnterHiScores) != "N" && m_newHiScore)
+    if (rank >= 0 && isOn(m_store, Switch::ConfirmEnterHiScores) && m_newHiScore)
         m_newHiScore(result.gameId, rank, newHiScoreCaption(result.gameName));
 }
 

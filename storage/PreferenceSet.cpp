@@ -11,66 +11,6 @@ namespace kst {
 namespace {
 
 constexpr std::string_view Preference = "Preference";
-constexpr Field NoField{0, 0};
-
-// A switch's key, its session field (none for those only CFG.DAT keeps) and, for those, the
-// value a missing key reads as.
-struct SwitchKey {
-    Switch which;
-    std::string_view key;
-    Field field;
-    bool configDefault;
-};
-
-constexpr SwitchKey switchKeys[] = {
-    {Switch::RandomBackground, "Random_Background", Fld::Random_Background, false},
-    {Switch::RandomCard, "Random_Card", Fld::Random_Card, false},
-    {Switch::RandomDeck, "Random_Deck", Fld::Random_Deck, false},
-    {Switch::ConfirmQuit, "ConfirmQuit", NoField, false},
-    {Switch::ConfirmQuitGame, "ConfirmQuitGame", Fld::ConfirmQuitGame, false},
-    {Switch::ConfirmEnterHiScores, "ConfirmEnterHiScores", Fld::ConfirmEnterHiScores, false},
-    {Switch::TipsStartUp, "Tips_StartUp", NoField, false},
-    {Switch::FadeBackground, "Fade_Background", Fld::Fade_Background, false},
-    {Switch::CardsAnimate, "Cards_Animate", Fld::Cards_Animate, false},
-    {Switch::CardsShadowed, "Cards_Shadowed", Fld::Cards_Shadowed, false},
-    {Switch::IrregularPiles, "Piles_TT", Fld::Piles_TT, false},
-    {Switch::AutomaticFaceUp, "Automatic_FaceUp", Fld::Automatic_FaceUp, false},
-    {Switch::DealAnimation, "Deal_Animation", Fld::Deal_Animation, false},
-    {Switch::RedealAnimation, "Redeal_Animation", Fld::Redeal_Animation, false},
-    {Switch::ShowToolTips, "Show_ToolTips", Fld::Show_ToolTips, false},
-    {Switch::VertScrollBar, "VertScrollBar", Fld::VertScrollBar, false},
-    {Switch::ShowPilesSize, "ShowPilesSize", Fld::ShowPilesSize, false},
-    {Switch::MainPopupMenu, "Show_Main_PopUp_Menu", Fld::Show_Main_Popup_Menu, false},
-    {Switch::ToolBarLarge, "ToolBar_Large", NoField, false},
-    {Switch::ToolBarFlat, "ToolBar_Flat", NoField, true},
-    {Switch::ShowTime, "Show_Time", Fld::Show_Time, false},
-    {Switch::ShowScore, "Show_Score", Fld::Show_Score, false},
-    {Switch::SoundsEnabled, "Sounds_Enabled", Fld::Sounds_Enabled, false},
-    {Switch::RightClickFoundations, "RightClick_To_Foundations", Fld::RightClick_To_Foundations, false},
-    {Switch::RightClickTableaus, "RightClick_To_Tableaus", Fld::RightClick_To_Tableaus, false},
-    {Switch::DoubleClickFoundations, "DoubleClick_To_Foundations", Fld::DoubleClick_To_Foundations, false},
-    {Switch::DoubleClickTableaus, "DoubleClick_To_Tableaus", Fld::DoubleClick_To_Tableaus, false},
-};
-// keyOf() finds a switch's row by its number.
-constexpr bool inSwitchOrder()
-{
-    for (int i = 0; i < SwitchCount; ++i)
-        if (int(switchKeys[i].which) != i)
-            return false;
-    return true;
-}
-static_assert(std::size(switchKeys) == SwitchCount && inSwitchOrder());
-
-const SwitchKey& keyOf(Switch which)
-{
-    return switchKeys[std::size_t(which)];
-}
-
-const char* yesNo(bool on)
-{
-    return on ? "Y" : "N";
-}
-
 // One value to write: its key, its text and the session field that copies it.
 struct Entry {
     std::string_view key;
@@ -81,7 +21,7 @@ struct Entry {
 
 Entry switchEntry(const PreferenceSet& set, Switch which)
 {
-    const SwitchKey& k = keyOf(which);
+    const SwitchKey& k = switchKey(which);
     return {k.key, yesNo(set[which]), k.field, {}};
 }
 
@@ -98,7 +38,7 @@ std::vector<Entry> entriesOf(const PreferenceSet& set)
     entries.push_back({"Back_Card", std::to_string(back), Fld::Back_Card, zeroPadded(back, 3)});
     for (Switch s : {Switch::ConfirmQuit, Switch::ConfirmQuitGame, Switch::ConfirmEnterHiScores, Switch::TipsStartUp})
         entries.push_back(switchEntry(set, s));
-    entries.push_back({"Undo_Enabled", std::to_string(set.undoLevels), Fld::Undo_Enabled, {}});
+    entries.push_back({"Undo_Enabled", std::to_string(int(set.undo)), Fld::Undo_Enabled, {}});
     entries.push_back({"Winning_Animations", set.winningAnimation, NoField, {}});
     entries.push_back({"Winning_Animations_Time", std::to_string(set.winningTime), NoField, {}});
     entries.push_back({"Background_bmp", bg.bmp, Fld::Background_bmp, {}});
@@ -207,28 +147,23 @@ BackgroundChoice backgroundChoice(const BackgroundSetting& setting, long& custom
 PreferenceSet readPreferenceSet(const SessionStore& store, const ProfileFile& config)
 {
     PreferenceSet set;
-    for (const SwitchKey& k : switchKeys) {
-        if (k.field == NoField)
-            set[k.which] = config.readText(Preference, k.key, yesNo(k.configDefault)) == "Y";
-        else
-            set[k.which] = store.text(k.field) == "Y";
-    }
-    set[Switch::CardsShadowed] = store.text(Fld::Cards_Shadowed) != "N";
+    for (const SwitchKey& k : switchKeys().first(DialogSwitchCount))
+        set[k.which] = k.field == NoField ? isOn(config, k.which) : isOn(store, k.which);
     for (std::size_t i = 0; i < soundEventChoices.size(); ++i)
-        set.sounds[i] = store.text(soundEventChoices[i].field) != "N";
-    set.cursor = int(numberOr(store.text(Fld::Cursor), 0));
-    set.undoLevels = int(std::clamp(numberOr(store.text(Fld::Undo_Enabled), 0), 0L, 2L));
+        set.sounds[i] = soundOn(store, soundEventChoices[i].field);
+    set.cursor = pointerShape(store);
+    set.undo = undoPolicy(store);
     set.cardSet = int(numberOr(store.text(Fld::Card), 1));
     const std::string size = store.text(Fld::Card_Size);
     set.cardSize = size.empty() ? 'B' : size.front();
     set.backCard = int(numberOr(store.text(Fld::Back_Card), 1));
     set.background.bmp = store.text(Fld::Background_bmp);
-    set.background.useDefault = store.text(Fld::Background_def) == "Y";
+    set.background.useDefault = switchValue(store.text(Fld::Background_def), false);
     set.background.fixedColour = numberOr(store.text(Fld::Background_Fixed_Col), 0);
     set.background.customColour = numberOr(store.text(Fld::Background_Col), 0);
     if (store.text(Fld::Customized_Background) == "Y")
         set.background.customizedPath = config.readText(Preference, "Customized_Background", "");
-    set.speed = int(numberOr(store.text(Fld::Speed_Move_Card), speedDelay(3)));
+    set.speed = moveStepMs(store);
     const std::string animation = config.readText(Preference, "Winning_Animations", winningAnimations.front());
     if (std::find(winningAnimations.begin(), winningAnimations.end(), animation) != winningAnimations.end())
         set.winningAnimation = animation;

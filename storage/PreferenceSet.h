@@ -4,6 +4,7 @@
 // their session fields in one go. Also the codes the dialog's lists stand for: card speeds,
 // background choices, winning animations and sound events.
 
+#include "storage/Preferences.h"
 #include "storage/ProfileFile.h"
 #include "storage/SessionStore.h"
 
@@ -12,40 +13,6 @@
 #include <string_view>
 
 namespace kst {
-
-// ---- switches -----------------------------------------------------------------------------------
-
-// The Y/N preferences of the dialog's check boxes (the sound events apart, below).
-enum class Switch {
-    RandomBackground,
-    RandomCard,
-    RandomDeck,
-    ConfirmQuit,
-    ConfirmQuitGame,
-    ConfirmEnterHiScores,
-    TipsStartUp,
-    FadeBackground,
-    CardsAnimate,
-    CardsShadowed,
-    IrregularPiles,
-    AutomaticFaceUp,
-    DealAnimation,
-    RedealAnimation,
-    ShowToolTips,
-    VertScrollBar,
-    ShowPilesSize,
-    MainPopupMenu,
-    ToolBarLarge,
-    ToolBarFlat,
-    ShowTime,
-    ShowScore,
-    SoundsEnabled,
-    RightClickFoundations,
-    RightClickTableaus,
-    DoubleClickFoundations,
-    DoubleClickTableaus,
-};
-inline constexpr int SwitchCount = int(Switch::DoubleClickTableaus) + 1;
 
 // ---- sound events -------------------------------------------------------------------------------
 
@@ -123,15 +90,15 @@ BackgroundChoice backgroundChoice(const BackgroundSetting& setting, long& custom
 // ---- the whole set ------------------------------------------------------------------------------
 
 struct PreferenceSet {
-    std::array<bool, SwitchCount> switches{};
+    std::array<bool, DialogSwitchCount> switches{}; // the switches of the Customize dialog
     std::array<bool, SoundEventCount> sounds{}; // in the order of soundEventChoices
-    int cursor = 10;                            // pointer shape 10 .. 15, or 0 for the system's
-    int undoLevels = 0;                         // 0 unlimited, 1 one level, 2 disabled
+    int cursor = DefaultPointerShape;           // pointer shape 10 .. 15, or 0 for the system's
+    UndoPolicy undo = UndoPolicy::Unlimited;
     int cardSet = 1;
     char cardSize = 'B';
     int backCard = 11;
     BackgroundSetting background;
-    int speed = 10;                             // Speed_Move_Card, milliseconds per step
+    int speed = DefaultMoveStepMs;              // milliseconds per step of a travelling card
     std::string winningAnimation{winningAnimations.front()};
     int winningTime = DefaultWinningTime;
 

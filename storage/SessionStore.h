@@ -52,8 +52,6 @@ inline constexpr Field SavedBackCard{132, 3};
 inline constexpr Field Fade_Background{135, 1};
 inline constexpr Field Show_Score{136, 1};
 inline constexpr Field Undo_Enabled{137, 1};
-inline constexpr Field UndoUsed{138, 1};
-inline constexpr Field RedoUsed{139, 1};
 inline constexpr Field Sounds_Enabled{141, 1};
 inline constexpr Field Sounds_About{142, 1};
 inline constexpr Field Sounds_Autoplay{143, 1};
@@ -127,8 +125,6 @@ inline constexpr NamedField all[] = {
     {"Fade_Background", Fade_Background},
     {"Show_Score", Show_Score},
     {"Undo_Enabled", Undo_Enabled},
-    {"UndoUsed", UndoUsed},
-    {"RedoUsed", RedoUsed},
     {"Sounds_Enabled", Sounds_Enabled},
     {"Sounds_About", Sounds_About},
     {"Sounds_Autoplay", Sounds_Autoplay},

@@ -2,6 +2,8 @@
 
 #include "storage/Advice.h"
 #include "storage/FileLookup.h"
+#include "storage/PreferenceSet.h"
+#include "storage/Preferences.h"
 #include "storage/SectionFile.h"
 #include "storage/TextUtils.h"
 
@@ -33,57 +35,11 @@ struct TextKey {
     Field field;
 };
 
-// The text preferences read after the game's name, in reading order.
-constexpr TextKey displayKeys[] = {
-    {"Show_Time", "Y", Fld::Show_Time},
-    {"Show_Score", "Y", Fld::Show_Score},
-    {"Cards_Animate", "Y", Fld::Cards_Animate},
-};
-
-constexpr TextKey behaviourKeys[] = {
-    {"Piles_TT", "N", Fld::Piles_TT},
-    {"Automatic_FaceUp", "Y", Fld::Automatic_FaceUp},
-    {"Deal_Animation", "Y", Fld::Deal_Animation},
-    {"Redeal_Animation", "Y", Fld::Redeal_Animation},
-};
-
+// The text values read with the switches (which come from their own table).
 constexpr TextKey sessionKeys[] = {
     {"StatusBar", "N", Fld::StatusBar},
     {"UserDefault", "", Fld::UserDefault},
     {"Undo_Enabled", "0", Fld::Undo_Enabled},
-    {"ConfirmQuitGame", "Y", Fld::ConfirmQuitGame},
-    {"ConfirmEnterHiScores", "Y", Fld::ConfirmEnterHiScores},
-    {"Sounds_Enabled", "Y", Fld::Sounds_Enabled},
-    {"Sounds_About", "Y", Fld::Sounds_About},
-    {"Sounds_Autoplay", "Y", Fld::Sounds_Autoplay},
-    {"Sounds_CardDown", "Y", Fld::Sounds_CardDown},
-    {"Sounds_CardUp", "Y", Fld::Sounds_CardUp},
-    {"Sounds_NewHiScores", "Y", Fld::Sounds_NewHiScores},
-    {"Sounds_FaceUp", "Y", Fld::Sounds_FaceUp},
-    {"Sounds_GameWon", "Y", Fld::Sounds_GameWon},
-    {"Sounds_HiScores", "Y", Fld::Sounds_HiScores},
-    {"Sounds_NewGame", "Y", Fld::Sounds_NewGame},
-    {"Sounds_Pairing", "Y", Fld::Sounds_Pairing},
-    {"Sounds_Redeal", "Y", Fld::Sounds_Redeal},
-    {"Sounds_Redeal_Without_Animation", "Y", Fld::Sounds_Redeal_Without_Animation},
-    {"Sounds_Redo", "Y", Fld::Sounds_Redo},
-    {"Sounds_Restart", "Y", Fld::Sounds_Restart},
-    {"Sounds_Shuffle", "Y", Fld::Sounds_Shuffle},
-    {"Sounds_Splash", "Y", Fld::Sounds_Splash},
-    {"Sounds_Stock", "Y", Fld::Sounds_Stock},
-    {"Sounds_Foundation", "Y", Fld::Sounds_Foundation},
-    {"Sounds_Tableau", "Y", Fld::Sounds_Tableau},
-    {"Sounds_Undo", "Y", Fld::Sounds_Undo},
-    {"Random_Background", "N", Fld::Random_Background},
-    {"Random_Card", "N", Fld::Random_Card},
-    {"Random_Deck", "N", Fld::Random_Deck},
-    {"VertScrollBar", "Y", Fld::VertScrollBar},
-    {"ShowPilesSize", "N", Fld::ShowPilesSize},
-    {"Show_Main_Popup_Menu", "Y", Fld::Show_Main_Popup_Menu},
-    {"RightClick_To_Foundations", "Y", Fld::RightClick_To_Foundations},
-    {"RightClick_To_Tableaus", "Y", Fld::RightClick_To_Tableaus},
-    {"DoubleClick_To_Foundations", "Y", Fld::DoubleClick_To_Foundations},
-    {"DoubleClick_To_Tableaus", "N", Fld::DoubleClick_To_Tableaus},
 };
 
 // Stands in for CFG.DAT where only the defaults are wanted: every key reads as missing.
@@ -100,6 +56,34 @@ void readTexts(const Config& config, SessionStore& store, std::span<const TextKe
 {
     for (const TextKey& k : keys)
         store.setText(k.field, config.readText(Preference, k.key, k.defaultValue));
+}
+
+template <typename Config>
+bool configSwitch(const Config& config, std::string_view key, bool byDefault)
+{
+    return switchValue(config.readText(Preference, key, yesNo(byDefault)), byDefault);
+}
+
+template <typename Config>
+bool configSwitch(const Config& config, Switch which)
+{
+    return configSwitch(config, switchKey(which).key, switchKey(which).byDefault);
+}
+
+// Every switch and sound event the session keeps, as "Y" or "N": a value of neither kind is the
+// default. A missing Cards_Shadowed follows Cards_Animate.
+template <typename Config>
+void readSwitches(const Config& config, SessionStore& store)
+{
+    const auto read = [&](std::string_view key, Field field, bool byDefault) {
+        store.setText(field, yesNo(configSwitch(config, key, byDefault)));
+    };
+    for (const SwitchKey& k : switchKeys())
+        if (k.field != NoField && k.which != Switch::CardsShadowed)
+            read(k.key, k.field, k.byDefault);
+    read(switchKey(Switch::CardsShadowed).key, Fld::Cards_Shadowed, isOn(store, Switch::CardsAnimate));
+    for (const SoundEventChoice& sound : soundEventChoices)
+        read(sound.key, sound.field, true);
 }
 
 bool fileExists(const std::string& path)
@@ -119,9 +103,8 @@ template <typename Config>
 WindowPreferences loadPreferences(const Config& config, SessionStore& store, bool paletteDisplay)
 {
     WindowPreferences window;
-    store.setText(Fld::Show_ToolTips, config.readText(Preference, "Show_ToolTips", "Y"));
-    window.toolbarLarge = config.readText(Preference, "ToolBar_Large", "N") == "Y";
-    window.toolbarFlat = config.readText(Preference, "ToolBar_Flat", "Y") == "Y";
+    window.toolbarLarge = configSwitch(config, Switch::ToolBarLarge);
+    window.toolbarFlat = configSwitch(config, Switch::ToolBarFlat);
 
     store.setText(Fld::Back_Card, zeroPadded(config.readNumber(Preference, "Back_Card", 11), 3));
     store.setText(Fld::Card, zeroPadded(config.readNumber(Preference, "Card", paletteDisplay ? 3 : 1), 3));
@@ -136,24 +119,21 @@ WindowPreferences loadPreferences(const Config& config, SessionStore& store, boo
     store.setText(Fld::Background_Col,
                      std::to_string(config.readNumber(Preference, "Background_Col", ButtonFaceColour)));
     store.setText(Fld::Background_def, config.readText(Preference, "Background_def", "N"));
-    store.setText(Fld::Fade_Background, config.readText(Preference, "Fade_Background", "Y"));
     store.setText(Fld::Customized_Background,
                      config.readText(Preference, "Customized_Background", "").empty() ? "N" : "Y");
     store.setText(Fld::GameId, zeroPadded(config.readNumber(Preference, "Game", 1), 4));
     store.setText(Fld::Game_name, config.readText(Preference, "Game_name", "Freecell"));
-    readTexts(config, store, displayKeys);
-    store.setText(Fld::Cards_Shadowed,
-                     config.readText(Preference, "Cards_Shadowed", store.text(Fld::Cards_Animate)));
-    readTexts(config, store, behaviourKeys);
+    readSwitches(config, store);
     store.setText(Fld::Language, std::to_string(config.readNumber(Preference, "Language", 20000)));
     // Two characters hold the delay; anything longer would be cut to its first digits.
     store.setText(Fld::Speed_Move_Card,
-                     std::to_string(std::clamp(config.readNumber(Preference, "Speed_Move_Card", 10), 0L, 99L)));
+                  std::to_string(std::clamp(config.readNumber(Preference, "Speed_Move_Card", DefaultMoveStepMs), 0L,
+                                            long(MaxMoveStepMs))));
     readTexts(config, store, sessionKeys);
-    store.setText(Fld::Cursor, std::to_string(config.readNumber(Preference, "Cursor", 10)));
-    window.autoPlay = config.readText(Preference, "AutoPlay", "Y") == "Y";
-    window.solver = config.readText(Preference, "Solver", "Y") == "Y";
-    window.winnableDealsOnly = config.readText(Preference, "Winnable_Deals_Only", "N") == "Y";
+    store.setText(Fld::Cursor, std::to_string(config.readNumber(Preference, "Cursor", DefaultPointerShape)));
+    window.autoPlay = configSwitch(config, Switch::AutoPlay);
+    window.solver = configSwitch(config, Switch::Solver);
+    window.winnableDealsOnly = configSwitch(config, Switch::WinnableDealsOnly);
 
     store.setText(Fld::ScoringSystem, "01");
     if (numberOr(store.text(Fld::Back_Card)) == 0)

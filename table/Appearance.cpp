@@ -7,6 +7,7 @@
 #include "storage/Encoding.h"
 #include "storage/FileLookup.h"
 #include "storage/ImageFiles.h"
+#include "storage/Preferences.h"
 #include "storage/Routines.h"
 #include "storage/TextUtils.h"
 
@@ -141,7 +142,7 @@ void paintColour(AppearanceContext& context, Bitmap& buffer, const BackgroundReq
     const long fixed = numberOr(context.store.text(Fld::Background_Fixed_Col), 0);
     const long chosen = fixed > 0 ? fixed : numberOr(context.store.text(Fld::Background_Col), 0);
     const Colour colour = colourFromPreference(chosen);
-    if (context.store.text(Fld::Fade_Background) == "Y" && richDisplay(context.graphics)) {
+    if (isOn(context.store, Switch::FadeBackground) && richDisplay(context.graphics)) {
         const int fadeHeight = std::clamp(request.fadeHeight, 0, buffer.height());
         fillAll(buffer, rgb(0, 0, 0));
         if (fadeHeight > 0)
@@ -462,7 +463,7 @@ void chooseRandomBackground(AppearanceContext& context)
     store.setText(Fld::Customized_Background, "N");
 
     const std::vector<std::string> pictures = backgroundCandidates(context);
-    const bool colours = !richDisplay(context.graphics) || store.text(Fld::Fade_Background) == "Y";
+    const bool colours = !richDisplay(context.graphics) || isOn(store, Switch::FadeBackground);
     const std::size_t choices = pictures.size() + (colours ? randomColours.size() : 0);
     if (choices == 0)
         return;
@@ -481,11 +482,11 @@ AppearanceChange randomAppearance(AppearanceContext& context, CardPictures& pict
 {
     SessionStore& store = context.store;
     AppearanceChange change;
-    if (store.text(Fld::Random_Background) == "Y")
+    if (isOn(store, Switch::RandomBackground))
         chooseRandomBackground(context);
 
     const bool bigCards = store.text(Fld::Card_Size) == "B";
-    if (store.text(Fld::Random_Card) == "Y" && bigCards) {
+    if (isOn(store, Switch::RandomCard) && bigCards) {
         const std::string before = store.text(Fld::Card);
         const int set = assets::firstCardSet
             + int(context.random.below(std::uint32_t(assets::lastCardSet - assets::firstCardSet + 1)));
@@ -495,7 +496,7 @@ AppearanceChange randomAppearance(AppearanceContext& context, CardPictures& pict
             change.cardSetChanged = true;
         }
     }
-    if (store.text(Fld::Random_Deck) == "Y" && bigCards) {
+    if (isOn(store, Switch::RandomDeck) && bigCards) {
         const std::size_t backs = findFiles(imagesFolder(context), "db*.bmp").size();
         if (backs > 0) {
             const std::string before = store.text(Fld::Back_Card);

@@ -68,7 +68,7 @@ EmptyMark emptyMarkFor(EmptyKind kind, int pileIndex, const TableScene& scene)
     const auto mark = [](const char* code) { return EmptyMark{code, true}; };
     switch (kind) {
     case EmptyKind::Stock:
-        if (rules[Rule::GameType] == GameTypes::MonteCarlo)
+        if (gameType(rules) == GameType::MonteCarlo)
             return mark("021");
         return mark(redealsRemain(rules, scene.dealCounter) ? "022" : "008");
     case EmptyKind::Waste:
@@ -321,7 +321,7 @@ void TablePainter::paintTable()
         drawPile(tableauPile(i), Target::Table);
     for (const PileRef pile : {StockPile, WastePile, SecondWastePile})
         drawPile(pile, Target::Table);
-    if (rules[Rule::GameType] == GameTypes::NextRankLabels)
+    if (gameType(rules) == GameType::NextRankLabels)
         drawFoundationLabels(Target::Table);
 }
 
@@ -366,7 +366,7 @@ void TablePainter::repairPile(PileRef pile, std::string_view oldText, Target tar
         redrawIfTouched(reservePile(i));
     for (int i = 0; i < std::clamp(int(rules[Rule::TableauCount]), 0, Rule::MaxTableaus); ++i)
         redrawIfTouched(tableauPile(i));
-    if (rules[Rule::GameType] == GameTypes::PairsOfFourteen)
+    if (gameType(rules) == GameType::PairsOfFourteen)
         drawPile(StockPile, target);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/RuleQuestions.h"
 #include "engine/Sounds.h"
+#include "storage/Preferences.h"
 #include "storage/TextUtils.h"
 
 namespace kst {
@@ -53,7 +54,7 @@ TablePointer::TablePointer(PointerContext context) : m_c(std::move(context)) {}
 
 TablePointer::~TablePointer() = default;
 
-bool TablePointer::pref(Field field) const { return m_c.look.store.text(field) != "N"; }
+bool TablePointer::shadowed() const { return isOn(m_c.look.store, Switch::CardsShadowed); }
 
 void TablePointer::pointerDown(const PointerEvent& event)
 {
@@ -123,7 +124,7 @@ void TablePointer::lift(const PickUp& carried, const PileHit& hit, Point at)
                                             table.pictures(), m_c.look.graphics, cards);
     m_image->onDrawn = m_c.showArea;
     m_c.showArea({0, 0, m_c.window.width(), m_c.window.height()}); // the repaired pile is on the window picture
-    const bool shadow = pref(Fld::Cards_Shadowed);
+    const bool shadow = shadowed();
     m_image->showAt(m_origin, shadow, table.scrollOffset());
     if (shadow)
         playSound(m_c.look.store, m_c.sound, SoundEvent::CardUp);
@@ -133,7 +134,7 @@ void TablePointer::pointerMove(const PointerEvent& event)
 {
     if (m_held && m_image) {
         m_moved = true;
-        m_image->dragTo({event.at.x - m_grab.x, event.at.y - m_grab.y}, pref(Fld::Cards_Shadowed),
+        m_image->dragTo({event.at.x - m_grab.x, event.at.y - m_grab.y}, shadowed(),
                         m_c.table.scrollOffset());
         return;
     }
@@ -152,7 +153,7 @@ void TablePointer::tableScrolled()
         return;
     // The window now shows the table at its new offset; the picture goes back on top of it.
     const Point at = m_image->position();
-    const bool shadow = pref(Fld::Cards_Shadowed);
+    const bool shadow = shadowed();
     m_image->showAt(at, shadow, m_c.table.scrollOffset());
 }
 
@@ -190,10 +191,10 @@ bool TablePointer::dropHeld()
 void TablePointer::travelBack()
 {
     TableView& table = m_c.table;
-    const bool shadow = pref(Fld::Cards_Shadowed);
+    const bool shadow = shadowed();
     if (m_image && m_moved) {
         MotionPace pace(m_c.clock, m_c.events, m_c.frameMs);
-        const MotionTiming timing{pace, int(numberOr(m_c.look.store.text(Fld::Speed_Move_Card), 10)), shadow,
+        const MotionTiming timing{pace, moveStepMs(m_c.look.store), shadow,
                                   table.scrollOffset()};
         MotionRequest request;
         request.from = m_image->position();

@@ -65,7 +65,7 @@ public:
     std::function<void(Point)> onPopupMenu;
 
 private:
-    bool pref(Field field) const;
+    bool shadowed() const; // a card in the hand casts its shadow
     void lift(const PickUp& carried, const PileHit& hit, Point at);
     bool dropHeld();
     void travelBack();

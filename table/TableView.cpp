@@ -1,5 +1,7 @@
 #include "table/TableView.h"
 
+#include "storage/Preferences.h"
+
 #include <algorithm>
 
 namespace kst {
@@ -177,7 +179,7 @@ LayoutInputs TableView::layoutInputs() const
     in.bottom = m_window.clientHeight - 1;
     in.screen = m_context.graphics.screenSize();
     in.card = m_pictures.tableSize();
-    in.shadow = m_context.store.text(Fld::Cards_Shadowed) != "N";
+    in.shadow = isOn(m_context.store, Switch::CardsShadowed);
     in.shadowWidth = cardShadowWidth(m_pictures.sizeLetter(), m_pictures.tableSize());
     return in;
 }
@@ -212,7 +214,7 @@ TableScene TableView::scene() const
 TableScene TableView::sceneOf(const CardTable& shown) const
 {
     return {rules(), shown, m_positions, m_steps, m_pictures, m_game ? m_game->counters.DealCounter : 1,
-            m_context.store.text(Fld::Cards_Shadowed) != "N"};
+            isOn(m_context.store, Switch::CardsShadowed)};
 }
 
 TablePainter TableView::painter(Bitmap* window)
@@ -267,8 +269,8 @@ void TableView::repaintBackground()
 void TableView::drawRandomLook()
 {
     const SessionStore& store = m_context.store;
-    if (store.text(Fld::Random_Background) != "Y" && store.text(Fld::Random_Card) != "Y"
-        && store.text(Fld::Random_Deck) != "Y")
+    if (!isOn(store, Switch::RandomBackground) && !isOn(store, Switch::RandomCard)
+        && !isOn(store, Switch::RandomDeck))
         return;
     BackgroundRequest request;
     request.demoPlaying = m_demoPlaying;
@@ -302,7 +304,7 @@ void TableView::relayoutAndRepaint()
 bool TableView::updateScrollBar()
 {
     ScrollInputs in;
-    in.vertScrollBar = m_context.store.text(Fld::VertScrollBar) == "Y";
+    in.vertScrollBar = isOn(m_context.store, Switch::VertScrollBar);
     in.tableauLayout = rules()[Rule::TableauLayout];
     in.cardHeight = m_pictures.size().height;
     in.tableBottom = m_tableBottom;

@@ -11,6 +11,7 @@
 #include "engine/GameSession.h"
 #include "stats/StatsRecorder.h"
 #include "storage/Encoding.h"
+#include "storage/Preferences.h"
 #include "storage/Startup.h"
 #include "storage/TextUtils.h"
 
@@ -169,10 +170,10 @@ private:
             return saved;
         }
         SessionStore& store = m_session.store();
-        const std::string confirm = store.text(Fld::ConfirmQuitGame);
-        store.setText(Fld::ConfirmQuitGame, "N");
+        const bool confirm = isOn(store, Switch::ConfirmQuitGame);
+        setOn(store, Switch::ConfirmQuitGame, false);
         const bool opened = m_session.openGame(path);
-        store.setText(Fld::ConfirmQuitGame, confirm);
+        setOn(store, Switch::ConfirmQuitGame, confirm);
         return opened;
     }
 

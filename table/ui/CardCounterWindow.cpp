@@ -1,6 +1,7 @@
 #include "table/ui/CardCounterWindow.h"
 
 #include "platform/qt/QtScreenPictures.h"
+#include "storage/Preferences.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,8 +59,6 @@ constexpr int DesignedTop = 120;
 constexpr int ReachableEdge = 60;
 
 constexpr const char* Section = "Preference";
-
-const char* yesNo(bool on) { return on ? "Y" : "N"; }
 
 // Where windows may lie on the screen; a common screen's when the system tells none.
 QRect screenArea()
@@ -229,11 +228,10 @@ void CardCounterWindow::loadPreferences()
         move(int(std::clamp<long>(left, area.left(), std::max(area.left(), area.right() - ReachableEdge))),
              int(std::clamp<long>(top, area.top(), std::max(area.top(), area.bottom() - ReachableEdge))));
     }
-    m_stockOnly->setChecked(m_config.readText(Section, "CardCounter_Stock", "N") == "Y");
-    m_tableauOnly->setChecked(!m_stockOnly->isChecked()
-                              && m_config.readText(Section, "CardCounter_Tableau", "N") == "Y");
-    m_inverse->setChecked(m_config.readText(Section, "CardCounter_Inverse", "N") == "Y");
-    if (m_config.readText(Section, "CardCounter_Visible", "N") == "Y" && !isVisible())
+    m_stockOnly->setChecked(isOn(m_config, Switch::CardCounterStockOnly));
+    m_tableauOnly->setChecked(!m_stockOnly->isChecked() && isOn(m_config, Switch::CardCounterTableauOnly));
+    m_inverse->setChecked(isOn(m_config, Switch::CardCounterInverse));
+    if (isOn(m_config, Switch::CardCounterVisible) && !isVisible())
         switchShown();
     else
         recount();
@@ -241,10 +239,10 @@ void CardCounterWindow::loadPreferences()
 
 void CardCounterWindow::savePreferences()
 {
-    m_config.writeText(Section, "CardCounter_Stock", yesNo(m_stockOnly->isChecked()));
-    m_config.writeText(Section, "CardCounter_Tableau", yesNo(m_tableauOnly->isChecked()));
-    m_config.writeText(Section, "CardCounter_Inverse", yesNo(m_inverse->isChecked()));
-    m_config.writeText(Section, "CardCounter_Visible", yesNo(isVisible()));
+    setOn(m_config, Switch::CardCounterStockOnly, m_stockOnly->isChecked());
+    setOn(m_config, Switch::CardCounterTableauOnly, m_tableauOnly->isChecked());
+    setOn(m_config, Switch::CardCounterInverse, m_inverse->isChecked());
+    setOn(m_config, Switch::CardCounterVisible, isVisible());
     m_config.writeNumber(Section, "CardCounter_Left", x());
     m_config.writeNumber(Section, "CardCounter_Top", y());
 }

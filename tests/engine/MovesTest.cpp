@@ -288,10 +288,10 @@ TEST(MovesPickUp, PairingDiscardAndClickGamesDoNotPickUpTableauCards)
     } cases[] = {
         {"ordinary", {}, true, false, false},
         {"pairing sum", {{Rule::PairingSum, 13}}, false, true, true},
-        {"pairs of fourteen", {{Rule::GameType, GameTypes::PairsOfFourteen}}, false, true, true},
-        {"rows of thirteen", {{Rule::GameType, GameTypes::PairsOfThirteenRows}}, false, true, true},
-        {"chains", {{Rule::GameType, GameTypes::Chains}}, false, true, false},
-        {"discard", {{Rule::GameType, GameTypes::DiscardUpOrDown}}, false, false, false},
+        {"pairs of fourteen", {{Rule::GameType, int(GameType::PairsOfFourteen)}}, false, true, true},
+        {"rows of thirteen", {{Rule::GameType, int(GameType::PairsOfThirteenRows)}}, false, true, true},
+        {"chains", {{Rule::GameType, int(GameType::Chains)}}, false, true, false},
+        {"discard", {{Rule::GameType, int(GameType::DiscardUpOrDown)}}, false, false, false},
         {"click moves", {{Rule::ClickToMove, 1}}, false, false, false},
     };
     for (const Case& c : cases) {
@@ -403,37 +403,37 @@ TEST(MovesScore, EndTestByGameType)
 {
     struct Case {
         const char* what;
-        int gameType;
+        GameType type;
         std::vector<Pile> piles; // two tableau piles in use
         bool won;
     };
     const Case cases[] = {
-        {"ordinary, all played", GameTypes::Ordinary, {{foundationPile(0), {H(1)}}}, true},
-        {"ordinary, a card in the waste", GameTypes::Ordinary, {{WastePile, {H(1)}}}, false},
-        {"poker, every pile holds a card", GameTypes::Poker, {{tableauPile(0), {H(1)}}, {tableauPile(1), {H(2)}}}, true},
-        {"poker, a pile empty", GameTypes::Poker, {{tableauPile(0), {H(1)}}}, false},
-        {"row, four cards left", GameTypes::RowDiscards, {{tableauPile(0), {H(1), H(2), H(3), H(4)}}}, true},
-        {"row, five cards left", GameTypes::RowDiscards, {{tableauPile(0), {H(1), H(2), H(3), H(4), H(5)}}}, false},
-        {"row, stock left", GameTypes::RowDiscards, {{StockPile, {H(5)}, 1}}, false},
-        {"one card each", GameTypes::OneCardEach, {{tableauPile(0), {H(7)}}, {tableauPile(1), {S(9)}}}, true},
-        {"one card each, two in one", GameTypes::OneCardEach, {{tableauPile(0), {H(7), H(8)}}, {tableauPile(1), {S(9)}}},
+        {"ordinary, all played", GameType::Ordinary, {{foundationPile(0), {H(1)}}}, true},
+        {"ordinary, a card in the waste", GameType::Ordinary, {{WastePile, {H(1)}}}, false},
+        {"poker, every pile holds a card", GameType::Poker, {{tableauPile(0), {H(1)}}, {tableauPile(1), {H(2)}}}, true},
+        {"poker, a pile empty", GameType::Poker, {{tableauPile(0), {H(1)}}}, false},
+        {"row, four cards left", GameType::RowDiscards, {{tableauPile(0), {H(1), H(2), H(3), H(4)}}}, true},
+        {"row, five cards left", GameType::RowDiscards, {{tableauPile(0), {H(1), H(2), H(3), H(4), H(5)}}}, false},
+        {"row, stock left", GameType::RowDiscards, {{StockPile, {H(5)}, 1}}, false},
+        {"one card each", GameType::OneCardEach, {{tableauPile(0), {H(7)}}, {tableauPile(1), {S(9)}}}, true},
+        {"one card each, two in one", GameType::OneCardEach, {{tableauPile(0), {H(7), H(8)}}, {tableauPile(1), {S(9)}}},
          false},
-        {"Aces alone", GameTypes::AcesAlone, {{tableauPile(0), {H(1)}}, {tableauPile(1), {S(1)}}}, true},
-        {"Aces alone, a two among them", GameTypes::AcesAlone, {{tableauPile(0), {H(1)}}, {tableauPile(1), {S(2)}}}, false},
-        {"rows from two up to their gap", GameTypes::RunsFromTwo,
+        {"Aces alone", GameType::AcesAlone, {{tableauPile(0), {H(1)}}, {tableauPile(1), {S(1)}}}, true},
+        {"Aces alone, a two among them", GameType::AcesAlone, {{tableauPile(0), {H(1)}}, {tableauPile(1), {S(2)}}}, false},
+        {"rows from two up to their gap", GameType::RunsFromTwo,
          {{tableauPile(0), {H(2), H(3), 0}}, {tableauPile(1), {S(2), 0}}}, true},
-        {"rows, one out of suit", GameTypes::RunsFromTwo, {{tableauPile(0), {H(2), D(3), 0}}, {tableauPile(1), {S(2), 0}}},
+        {"rows, one out of suit", GameType::RunsFromTwo, {{tableauPile(0), {H(2), D(3), 0}}, {tableauPile(1), {S(2), 0}}},
          false},
-        {"rows, no gap at the end", GameTypes::RunsFromTwo, {{tableauPile(0), {H(2), H(3)}}, {tableauPile(1), {S(2), 0}}},
+        {"rows, no gap at the end", GameType::RunsFromTwo, {{tableauPile(0), {H(2), H(3)}}, {tableauPile(1), {S(2), 0}}},
          false},
-        {"rows of gaps only", GameTypes::PairsOfThirteenRows, {{tableauPile(0), {0, 0}}, {tableauPile(1), {0}}}, true},
-        {"rows with a card left", GameTypes::PairsOfThirteenRows, {{tableauPile(0), {0, H(5)}}}, false},
+        {"rows of gaps only", GameType::PairsOfThirteenRows, {{tableauPile(0), {0, 0}}, {tableauPile(1), {0}}}, true},
+        {"rows with a card left", GameType::PairsOfThirteenRows, {{tableauPile(0), {0, H(5)}}}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isWon(table(c.piles, {{Rule::GameType, c.gameType}, {Rule::TableauCount, 2}})), c.won) << c.what;
+        EXPECT_EQ(isWon(table(c.piles, {{Rule::GameType, int(c.type)}, {Rule::TableauCount, 2}})), c.won) << c.what;
 
     // Games won by their score: the target reached exactly.
-    Game scored = table({{tableauPile(0), {H(1)}}}, {{Rule::GameType, GameTypes::OrderedBottoms}, {Rule::TableauCount, 2}});
+    Game scored = table({{tableauPile(0), {H(1)}}}, {{Rule::GameType, int(GameType::OrderedBottoms)}, {Rule::TableauCount, 2}});
     EXPECT_EQ(scored.score, -52 + 10);
     scored.rules.set(Rule::TargetScore, -42);
     EXPECT_TRUE(isWon(scored));

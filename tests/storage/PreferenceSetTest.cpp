@@ -18,12 +18,12 @@ protected:
     static PreferenceSet unusual()
     {
         PreferenceSet set;
-        for (int i = 0; i < SwitchCount; i += 2)
+        for (int i = 0; i < DialogSwitchCount; i += 2)
             set.switches[std::size_t(i)] = true;
         for (std::size_t i = 0; i < set.sounds.size(); i += 3)
             set.sounds[i] = true;
         set.cursor = 14;
-        set.undoLevels = 2;
+        set.undo = UndoPolicy::Off;
         set.cardSet = 4;
         set.backCard = 23;
         set.background = backgroundSetting({BackgroundCode::Customized, "/home/anna/sea.bmp"}, 255);
@@ -41,7 +41,7 @@ protected:
         for (bool& on : set.sounds)
             on = !on;
         set.cursor = 0;
-        set.undoLevels = 1;
+        set.undo = UndoPolicy::OneStep;
         set.cardSet = 2;
         set.backCard = 7;
         set.background = backgroundSetting({276, {}}, 1);

@@ -1,0 +1,124 @@
+#include "storage/Preferences.h"
+
+#include "storage/TextUtils.h"
+
+#include <algorithm>
+
+namespace kst {
+
+namespace {
+
+constexpr std::string_view Preference = "Preference";
+
+constexpr SwitchKey table[] = {
+    {Switch::RandomBackground, "Random_Background", Fld::Random_Background, false},
+    {Switch::RandomCard, "Random_Card", Fld::Random_Card, false},
+    {Switch::RandomDeck, "Random_Deck", Fld::Random_Deck, false},
+    {Switch::ConfirmQuit, "ConfirmQuit", NoField, false},
+    {Switch::ConfirmQuitGame, "ConfirmQuitGame", Fld::ConfirmQuitGame, true},
+    {Switch::ConfirmEnterHiScores, "ConfirmEnterHiScores", Fld::ConfirmEnterHiScores, true},
+    {Switch::TipsStartUp, "Tips_StartUp", NoField, false},
+    {Switch::FadeBackground, "Fade_Background", Fld::Fade_Background, true},
+    {Switch::CardsAnimate, "Cards_Animate", Fld::Cards_Animate, true},
+    // Start-up reads a missing key as Cards_Animate.
+    {Switch::CardsShadowed, "Cards_Shadowed", Fld::Cards_Shadowed, true},
+    {Switch::IrregularPiles, "Piles_TT", Fld::Piles_TT, false},
+    {Switch::AutomaticFaceUp, "Automatic_FaceUp", Fld::Automatic_FaceUp, true},
+    {Switch::DealAnimation, "Deal_Animation", Fld::Deal_Animation, true},
+    {Switch::RedealAnimation, "Redeal_Animation", Fld::Redeal_Animation, true},
+    {Switch::ShowToolTips, "Show_ToolTips", Fld::Show_ToolTips, true},
+    {Switch::VertScrollBar, "VertScrollBar", Fld::VertScrollBar, true},
+    {Switch::ShowPilesSize, "ShowPilesSize", Fld::ShowPilesSize, false},
+    {Switch::MainPopupMenu, "Show_Main_PopUp_Menu", Fld::Show_Main_Popup_Menu, true},
+    {Switch::ToolBarLarge, "ToolBar_Large", NoField, false},
+    {Switch::ToolBarFlat, "ToolBar_Flat", NoField, true},
+    {Switch::ShowTime, "Show_Time", Fld::Show_Time, true},
+    {Switch::ShowScore, "Show_Score", Fld::Show_Score, true},
+    {Switch::SoundsEnabled, "Sounds_Enabled", Fld::Sounds_Enabled, true},
+    {Switch::RightClickFoundations, "RightClick_To_Foundations", Fld::RightClick_To_Foundations, true},
+    {Switch::RightClickTableaus, "RightClick_To_Tableaus", Fld::RightClick_To_Tableaus, true},
+    {Switch::DoubleClickFoundations, "DoubleClick_To_Foundations", Fld::DoubleClick_To_Foundations, true},
+    {Switch::DoubleClickTableaus, "DoubleClick_To_Tableaus", Fld::DoubleClick_To_Tableaus, false},
+    {Switch::AutoPlay, "AutoPlay", NoField, true},
+    {Switch::Solver, "Solver", NoField, true},
+    {Switch::WinnableDealsOnly, "Winnable_Deals_Only", NoField, false},
+    {Switch::CardCounterStockOnly, "CardCounter_Stock", NoField, false},
+    {Switch::CardCounterTableauOnly, "CardCounter_Tableau", NoField, false},
+    {Switch::CardCounterInverse, "CardCounter_Inverse", NoField, false},
+    {Switch::CardCounterVisible, "CardCounter_Visible", NoField, false},
+};
+
+// switchKey() finds a row by the switch's number.
+constexpr bool inSwitchOrder()
+{
+    for (int i = 0; i < SwitchCount; ++i)
+        if (int(table[i].which) != i)
+            return false;
+    return true;
+}
+static_assert(std::size(table) == SwitchCount && inSwitchOrder());
+
+} // namespace
+
+std::span<const SwitchKey> switchKeys() { return table; }
+
+const SwitchKey& switchKey(Switch which) { return table[std::size_t(which)]; }
+
+bool switchValue(std::string_view text, bool byDefault)
+{
+    if (text == "Y")
+        return true;
+    if (text == "N")
+        return false;
+    return byDefault;
+}
+
+bool isOn(const SessionStore& store, Switch which)
+{
+    const SwitchKey& k = switchKey(which);
+    return switchValue(k.field == NoField ? std::string_view{} : store.text(k.field), k.byDefault);
+}
+
+void setOn(SessionStore& store, Switch which, bool on)
+{
+    if (const SwitchKey& k = switchKey(which); k.field != NoField)
+        store.setText(k.field, yesNo(on));
+}
+
+bool isOn(const ProfileFile& config, Switch which)
+{
+    const SwitchKey& k = switchKey(which);
+    return switchValue(config.readText(Preference, k.key, yesNo(k.byDefault)), k.byDefault);
+}
+
+bool setOn(ProfileFile& config, Switch which, bool on)
+{
+    return config.writeText(Preference, switchKey(which).key, yesNo(on));
+}
+
+bool soundOn(const SessionStore& store, Field soundField) { return switchValue(store.text(soundField), true); }
+
+bool soundOn(const ProfileFile& config, std::string_view key)
+{
+    return switchValue(config.readText(Preference, key, "Y"), true);
+}
+
+UndoPolicy undoPolicy(const SessionStore& store)
+{
+    switch (numberOr(store.text(Fld::Undo_Enabled), 0)) {
+    case 1: return UndoPolicy::OneStep;
+    case 2: return UndoPolicy::Off;
+    default: return UndoPolicy::Unlimited;
+    }
+}
+
+int moveStepMs(const SessionStore& store)
+{
+    return int(std::clamp(numberOr(store.text(Fld::Speed_Move_Card), DefaultMoveStepMs), 0L, long(MaxMoveStepMs)));
+}
+
+int currentGameId(const SessionStore& store) { return int(numberOr(store.text(Fld::GameId), -1)); }
+
+int pointerShape(const SessionStore& store) { return int(numberOr(store.text(Fld::Cursor), DefaultPointerShape)); }
+
+} // namespace kst

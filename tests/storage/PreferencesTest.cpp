@@ -1,0 +1,105 @@
+#include "storage/Preferences.h"
+
+#include "platform/test/TestPorts.h"
+#include "storage/PreferenceSet.h"
+#include "storage/Startup.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace kst {
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void start() { readPreferences(m_cfg, m_store, {m_boxes, m_app, 32}); }
+
+    test::TempDir m_tmp{"preferences"};
+    ProfileFile m_cfg{m_tmp.file("DATA/CFG.DAT")};
+    SessionStore m_store{m_tmp.path().string()};
+    test::ScriptedMessageBoxes m_boxes;
+    test::RecordingApplication m_app;
+};
+
+// Each key has one row, and so one default, among the switches and the sound events.
+TEST(PreferenceTable, EveryKeyOnce)
+{
+    std::set<std::string, std::less<>> keys;
+    for (const SwitchKey& k : switchKeys())
+        EXPECT_TRUE(keys.emplace(k.key).second) << k.key;
+    for (const SoundEventChoice& sound : soundEventChoices)
+        EXPECT_TRUE(keys.emplace(sound.key).second) << sound.key;
+}
+
+// A missing key, a blank cell and a value of neither kind all read as the default, in the session
+// as in CFG.DAT, and start-up leaves the session holding "Y" or "N".
+TEST_F(PreferencesTest, AnythingButYesOrNoIsTheDefault)
+{
+    for (const SwitchKey& k : switchKeys())
+        m_cfg.writeText("Preference", k.key, "maybe");
+    start();
+    for (const SwitchKey& k : switchKeys()) {
+        SCOPED_TRACE(std::string(k.key));
+        if (k.field == NoField) {
+            EXPECT_EQ(isOn(m_cfg, k.which), k.byDefault);
+            continue;
+        }
+        EXPECT_EQ(m_store.text(k.field), yesNo(k.byDefault));
+        for (const char* text : {"", " ", "y", "1", "X"}) {
+            m_store.setText(k.field, text);
+            EXPECT_EQ(isOn(m_store, k.which), k.byDefault) << '"' << text << '"';
+        }
+        for (const bool on : {true, false}) {
+            setOn(m_store, k.which, on);
+            EXPECT_EQ(isOn(m_store, k.which), on);
+        }
+    }
+    for (const SoundEventChoice& sound : soundEventChoices) {
+        m_store.setText(sound.field, "");
+        EXPECT_TRUE(soundOn(m_store, sound.field)) << sound.key;
+        m_store.setText(sound.field, "N");
+        EXPECT_FALSE(soundOn(m_store, sound.field)) << sound.key;
+    }
+}
+
+TEST_F(PreferencesTest, CardsShadowedFollowsAnimationWhenMissing)
+{
+    m_cfg.writeText("Preference", "Cards_Animate", "N");
+    start();
+    EXPECT_FALSE(isOn(m_store, Switch::CardsShadowed));
+    m_cfg.writeText("Preference", "Cards_Shadowed", "Y");
+    start();
+    EXPECT_TRUE(isOn(m_store, Switch::CardsShadowed));
+}
+
+TEST(PreferenceValues, NumbersAndPoliciesWithTheirDefaults)
+{
+    SessionStore store;
+    const struct {
+        const char* text;
+        int moveStep;
+        UndoPolicy undo;
+        int pointer;
+    } cases[] = {
+        {"", DefaultMoveStepMs, UndoPolicy::Unlimited, DefaultPointerShape},
+        {"abc", DefaultMoveStepMs, UndoPolicy::Unlimited, DefaultPointerShape},
+        {"0", 0, UndoPolicy::Unlimited, 0},
+        {"1", 1, UndoPolicy::OneStep, 1},
+        {"2", 2, UndoPolicy::Off, 2},
+        {"7", 7, UndoPolicy::Unlimited, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        store.setText(Fld::Speed_Move_Card, c.text);
+        store.setText(Fld::Undo_Enabled, c.text);
+        store.setText(Fld::Cursor, c.text);
+        EXPECT_EQ(moveStepMs(store), c.moveStep);
+        EXPECT_EQ(undoPolicy(store), c.undo);
+        EXPECT_EQ(pointerShape(store), c.pointer);
+    }
+}
+
+} // namespace
+} // namespace kst
