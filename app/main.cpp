@@ -1,5 +1,7 @@
-// The program entry: options, the program's folders, the ports, the main window.
+// The program entry: options, the program's folders, the ports, the program's objects, the main
+// window.
 
+#include "app/AppObjects.h"
 #include "engine/Sounds.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPorts.h"
@@ -114,7 +116,8 @@ int main(int argc, char** argv)
     const kst::ProfileFile config(files.dataFile("CFG.DAT"));
     kst::playStartSound(config, store, ports.ports().sound);
 
-    kst::MainWindow window(store, ports.ports(), files);
+    kst::AppObjects objects(store, ports.ports(), files);
+    kst::MainWindow window(objects.context());
     window.openAtStart(options.savedGame);
     QApplication::processEvents();
     window.show();

@@ -11,7 +11,7 @@
 #include "stats/Players.h"
 #include "stats/Records.h"
 #include "stats/Statistics.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "stats/ui/AllGamesStatsDialog.h"
 #include "stats/ui/GameLogDialog.h"
 #include "storage/GameCatalogue.h"
@@ -66,8 +66,18 @@ struct LargeRecord {
     StatsFiles files{dir.path().string(),
                      StatsPorts{ports.messages, ports.pointer, ports.clock, ports.random, LocaleFormat{}}};
     GameSession session{store, catalogue, SessionPorts{ports.messages, ports.clock, ports.random, ports.sound}};
-    StatsContext context{files, store, session, catalogue, config, ports.sound, ports.resources,
-                         dir.file("GAM_CUST.DAT")};
+    StatsRecorder recorder{files, store, catalogue};
+    AppContext context{files,
+                       store,
+                       session,
+                       catalogue,
+                       config,
+                       ports.sound,
+                       ports.resources,
+                       dir.file("GAM_CUST.DAT"),
+                       ports.ports(),
+                       ProgramFiles(KST_PROGRAM_DIR, dir.path().string()),
+                       recorder};
 };
 
 LargeRecord* largeRecord(benchmark::State& state)

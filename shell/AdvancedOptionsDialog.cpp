@@ -1,7 +1,7 @@
 #include "shell/AdvancedOptionsDialog.h"
 
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -30,7 +30,7 @@ constexpr Confirmation confirmations[] = {
 
 } // namespace
 
-AdvancedOptionsDialog::AdvancedOptionsDialog(StatsContext& context, const PreferenceSet& set, QWidget* parent)
+AdvancedOptionsDialog::AdvancedOptionsDialog(AppContext& context, const PreferenceSet& set, QWidget* parent)
     : QDialog(parent), m_set(set)
 {
     setObjectName(QStringLiteral("advancedOptionsDialog"));

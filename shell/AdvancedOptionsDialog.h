@@ -11,14 +11,14 @@ class QButtonGroup;
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 class AdvancedOptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    AdvancedOptionsDialog(StatsContext& context, const PreferenceSet& set, QWidget* parent = nullptr);
+    AdvancedOptionsDialog(AppContext& context, const PreferenceSet& set, QWidget* parent = nullptr);
 
     // The dialog's five values into the set.
     void copyTo(PreferenceSet& set) const;

@@ -1,8 +1,8 @@
 #include "shell/CustomGameHelpDialog.h"
 
 #include "platform/qt/QtText.h"
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 #include "storage/CustomRules.h"
 
 #include <QFrame>
@@ -30,7 +30,7 @@ QLabel* valueBox(const std::string& text, const QString& name, QWidget* parent)
 
 } // namespace
 
-CustomGameHelpDialog::CustomGameHelpDialog(StatsContext& context, int gameId, std::function<void(int baseGameId)> showBaseRules,
+CustomGameHelpDialog::CustomGameHelpDialog(AppContext& context, int gameId, std::function<void(int baseGameId)> showBaseRules,
                                QWidget* parent)
     : QDialog(parent)
 {

@@ -8,7 +8,7 @@
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 class CustomGameHelpDialog : public QDialog
 {
@@ -16,7 +16,7 @@ class CustomGameHelpDialog : public QDialog
 
 public:
     // showBaseRules opens the rules of the base game.
-    CustomGameHelpDialog(StatsContext& context, int gameId, std::function<void(int baseGameId)> showBaseRules,
+    CustomGameHelpDialog(AppContext& context, int gameId, std::function<void(int baseGameId)> showBaseRules,
                    QWidget* parent = nullptr);
 };
 

@@ -1,8 +1,8 @@
 #include "shell/CustomRulesDialog.h"
 
 #include "platform/qt/QtText.h"
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 #include "storage/CustomGames.h"
 #include "storage/TextUtils.h"
 
@@ -117,7 +117,7 @@ QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const
 
 // ---- the name of the new game ------------------------------------------------------------------
 
-CustomGameNameDialog::CustomGameNameDialog(StatsContext& context, const QString& caption, const QString& gameName,
+CustomGameNameDialog::CustomGameNameDialog(AppContext& context, const QString& caption, const QString& gameName,
                                          std::function<std::string(const QString&)> check, QWidget* parent)
     : QDialog(parent), m_context(context), m_check(std::move(check))
 {
@@ -168,7 +168,7 @@ void CustomGameNameDialog::accept()
 
 // ---- the rules dialog ----------------------------------------------------------------------------
 
-CustomRulesDialog::CustomRulesDialog(StatsContext& context, CustomizeCommands commands, QWidget* parent)
+CustomRulesDialog::CustomRulesDialog(AppContext& context, CustomizeCommands commands, QWidget* parent)
     : QDialog(parent), m_context(context), m_commands(std::move(commands)),
       m_gameId(int(numberOr(context.store.text(Fld::GameId), -1))),
       m_gameName(fromProgramText(trimRight(context.store.text(Fld::Game_name)))),

@@ -22,7 +22,7 @@ class QTabWidget;
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 // A box for a number with arrows that step it within a range. While typing it takes any text: a
 // text that is no number is refused when the dialog's OK judges it.
@@ -58,13 +58,13 @@ class CustomGameNameDialog : public QDialog
 
 public:
     // check: why a name is refused, empty when it is taken.
-    CustomGameNameDialog(StatsContext& context, const QString& caption, const QString& gameName,
+    CustomGameNameDialog(AppContext& context, const QString& caption, const QString& gameName,
                         std::function<std::string(const QString&)> check, QWidget* parent = nullptr);
     QString name() const;
     void accept() override;
 
 private:
-    StatsContext& m_context;
+    AppContext& m_context;
     std::function<std::string(const QString&)> m_check;
     QLineEdit* m_nameEdit;
 };
@@ -82,7 +82,7 @@ class CustomRulesDialog : public QDialog
     Q_OBJECT
 
 public:
-    CustomRulesDialog(StatsContext& context, CustomizeCommands commands, QWidget* parent = nullptr);
+    CustomRulesDialog(AppContext& context, CustomizeCommands commands, QWidget* parent = nullptr);
 
     // The name dialog as it is about to open, for tests to fill and close; by default it is shown.
     std::function<int(CustomGameNameDialog&)> runNameDialog = [](CustomGameNameDialog& d) { return d.exec(); };
@@ -107,7 +107,7 @@ private:
     // False, with the message and the box focused, when a box holds more than digits.
     bool numbersOnly(NumberBox* box);
 
-    StatsContext& m_context;
+    AppContext& m_context;
     CustomizeCommands m_commands;
     int m_gameId;
     QString m_gameName;

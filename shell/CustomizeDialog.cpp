@@ -6,7 +6,7 @@
 #include "platform/qt/QtText.h"
 #include "shell/AdvancedOptionsDialog.h"
 #include "shell/PointersDialog.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/ClearAllValuesDialog.h"
 #include "storage/CustomBackgrounds.h"
 #include "storage/Encoding.h"

@@ -5,7 +5,7 @@
 // had when the dialog opened.
 
 #include "platform/Ports.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "storage/PreferenceSet.h"
 #include "table/Appearance.h"
 
@@ -36,7 +36,7 @@ class CardSetPicture;
 
 // What the dialog works with, all owned by the main window.
 struct CustomizeContext {
-    StatsContext& stats;   // session, CFG.DAT, speakers, pictures, help; the clear-values dialog
+    AppContext& stats;   // session, CFG.DAT, speakers, pictures, help; the clear-values dialog
     const Ports& ports;    // message boxes, the colour and picture dialogs, drawing
     std::string programDir;
     // The table drawn again with the look the session holds.

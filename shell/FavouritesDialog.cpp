@@ -2,8 +2,8 @@
 
 #include "platform/qt/QtText.h"
 #include "stats/Players.h"
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 #include "storage/Favourites.h"
 
 #include <QDropEvent>
@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-FavouritesDialog::FavouritesDialog(StatsContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+FavouritesDialog::FavouritesDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("favouritesDialog"));
     setWindowTitle(QStringLiteral("Favorite games"));

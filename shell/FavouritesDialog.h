@@ -9,14 +9,14 @@ class QListWidget;
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 class FavouritesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FavouritesDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit FavouritesDialog(AppContext& context, QWidget* parent = nullptr);
 
     // The names shown in each list, in their order.
     QStringList allGames() const;
@@ -31,7 +31,7 @@ public:
 private:
     void move(QListWidget* from, QListWidget* to);
 
-    StatsContext& m_context;
+    AppContext& m_context;
     QListWidget* m_allList;
     QListWidget* m_selectedList;
 };

@@ -4,7 +4,7 @@
 #include "assets/PictureNames.h"
 #include "platform/qt/QtScreenPictures.h"
 #include "platform/qt/QtText.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/Players.h"
 #include "storage/CustomGames.h"
 #include "storage/TextUtils.h"

@@ -2,8 +2,8 @@
 
 #include "platform/qt/QtText.h"
 #include "stats/GameInformation.h"
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 #include "storage/TextUtils.h"
 
 #include <QFormLayout>
@@ -29,7 +29,7 @@ void addRow(QFormLayout* form, const char* caption, const char* name, const QStr
 
 } // namespace
 
-GameInfoDialog::GameInfoDialog(StatsContext& context, int gameId, QWidget* parent) : QDialog(parent)
+GameInfoDialog::GameInfoDialog(AppContext& context, int gameId, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gameInfoDialog"));
     setWindowTitle(fromProgramText(context.catalogue.gameName(gameId)));

@@ -6,14 +6,14 @@
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 class GameInfoDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    GameInfoDialog(StatsContext& context, int gameId, QWidget* parent = nullptr);
+    GameInfoDialog(AppContext& context, int gameId, QWidget* parent = nullptr);
 };
 
 } // namespace kst

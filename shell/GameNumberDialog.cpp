@@ -4,7 +4,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/GameLog.h"
 #include "stats/Players.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/StatsTable.h"
 #include "stats/ui/StatisticsDialog.h"
 #include "storage/SectionFile.h"
@@ -47,7 +47,7 @@ QString cellText(const QTableWidget* grid, int row, int column)
 
 } // namespace
 
-GameNumberDialog::GameNumberDialog(StatsContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+GameNumberDialog::GameNumberDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("gameNumberDialog"));
     setWindowTitle(QStringLiteral("Select a game number"));

@@ -3,7 +3,7 @@
 // its game, from the log of games played, or among the deals of a game that were lost and never
 // won. OK deals it for the current player.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ public:
     // The notebook's pages.
     enum Page { SelectPage, PreviousPage, LostPage };
 
-    explicit GameNumberDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit GameNumberDialog(AppContext& context, QWidget* parent = nullptr);
 
     // OK: the number and game of the page shown, checked, then dealt.
     void dealChosen();
@@ -42,7 +42,7 @@ private:
     // The number and game name the page shown offers; false (after telling) when it offers none.
     bool chosenDeal(std::string& number, std::string& gameName) const;
 
-    StatsContext& m_context;
+    AppContext& m_context;
     QTabWidget* m_pages;
     QComboBox* m_numbersCombo;
     QComboBox* m_gamesCombo;

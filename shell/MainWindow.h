@@ -14,6 +14,7 @@
 #include "storage/SessionStore.h"
 #include "storage/Startup.h"
 #include "table/Appearance.h"
+#include "table/CardAnimations.h"
 #include "table/Pointer.h"
 #include "table/TableView.h"
 
@@ -37,14 +38,14 @@ class QToolButton;
 
 namespace kst {
 
-class StatsFiles;
-class StatsRecorder;
 class HelpWindow;
 class CardCounterWindow;
 class GameWonDialog;
 class GameBrowserDialog;
+class MainMenus;
+class PileSizeTip;
 class WinningAnimationPlayer;
-struct StatsContext;
+struct AppContext;
 
 class MainWindow : public QMainWindow, private GameView
 {
@@ -52,8 +53,8 @@ class MainWindow : public QMainWindow, private GameView
 
 public:
     // Runs the start-up: preferences, the catalogue, the pictures, the window's placement. The
-    // resource library must be open already.
-    MainWindow(SessionStore& store, const Ports& ports, ProgramFiles files, QWidget* parent = nullptr);
+    // resource library must be open already; the context's objects outlive the window.
+    MainWindow(AppContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SessionStore& store() { return m_store; }
@@ -63,11 +64,11 @@ public:
     TableWidget& tableWidget() { return *m_tableWidget; }
     ProfileFile& config() { return m_config; }
 
-    GameSession& session() { return *m_session; }
+    GameSession& session() { return m_session; }
     SolverControl& solver() { return *m_solver; }
 
     // ---- state ----
-    bool gameInProgress() const { return m_session->inProgress(); }
+    bool gameInProgress() const { return m_session.inProgress(); }
     QString timeText() const;
     bool firstActivationPending() const { return m_firstActivationPending; }
 
@@ -140,6 +141,10 @@ public:
     void setFlatButtons(bool flat);
     void setTimeBoxShown(bool shown);
     void setScoreBoxShown(bool shown);
+    // The solver's two switches applied as their check marks stand.
+    void applySolverSwitches();
+    // The card counter window shown or hidden.
+    void switchCardCounter();
     // The main popup menu at a point of the table, when the player wants it.
     void showMainPopup(QPoint at);
     // The Customize dialog opened on a page (General, Cards, Decks, Backgrounds ...).
@@ -164,7 +169,7 @@ public:
     // The hi-score dialog of a game (the current one when none is given).
     void showHiScores(int gameId = -1);
     void showOverallScore();
-    StatsContext& statsContext() { return *m_statsContext; }
+    AppContext& appContext() { return m_context; }
 
     // ---- customized and favourite games ----
     // The Customize rules command: a new game made from the one on the table.
@@ -204,54 +209,29 @@ private:
     // the end of a game shows may open now (the queue itself waits for the moves under way).
     bool mayShowEndOfGame() const;
 
-    // One item of a menu. Without a command it waits, disabled, for the window it opens.
-    struct MenuItem {
-        MenuItem() = default; // a separator
-        MenuItem(const char* name, const char* caption, const char* shortcut = "", std::function<void()> run = {},
-                 bool checkable = false)
-            : name(name), caption(caption), shortcut(shortcut), run(std::move(run)), checkable(checkable)
-        {
-        }
-        const char* name = nullptr;
-        const char* caption = "";
-        const char* shortcut = "";
-        std::function<void()> run;
-        bool checkable = false;
-    };
-    QMenu* addMenu(QMenu* menu, const char* name, std::initializer_list<MenuItem> items);
-    void createMenus();
-    void createPopupMenus();
-    void createToolbars();
-    void applyToolbarSize(bool large);
-    void applyButtonStyle(bool flat);
     void setBoxShown(Field key, bool shown);
     // After the Customize dialog: the table drawn with the session's look; the toolbar, boxes,
     // scroll bar and pointer as stored.
     void showCustomizedLook();
     void applyCustomizedWindow();
     void refreshSnapshotCommands();
-    void setCommandEnabled(const char* name, bool on);
     // Asks whether to start the customized game just stored instead of the running one; starts it.
     void offerNewGame(int gameId, const std::string& name);
     // The game started is the one the browser opens next time, in All games.
     void rememberChoice(int gameId, const std::string& name);
-    // The solver's two switches applied as their check marks stand; one written to CFG.DAT.
-    void applySolverSwitches();
-    void writeSwitch(const char* key, const char* name);
     void startUp();
-    void restorePlacement();
-    void savePlacement();
     void registerPointerShapes();
     TableWindow tableWindow() const;
-    void layoutToolbarRow();
     void tableResized();
     void placeScrollBar();
     void scrolled(int position);
+    // The deal shown card by card, when the player wants it.
     void paintDeal();
     // The cards of a move the player did not drag, gliding one by one from where they lay in
     // `before` to where they are now.
     void showTravel(const Game& before);
-    void paintPauseCover();
+    AnimationPorts animationPorts() const;
+    AnimationScreen animationScreen();
     void autoScroll(QPoint at);
     void showPileSizeTip();
     void hidePileSizeTip();
@@ -262,19 +242,17 @@ private:
     void released(QMouseEvent* event);
     void doubleClicked(QMouseEvent* event);
 
+    AppContext& m_context;
     SessionStore& m_store;
     Ports m_ports;
-    ProgramFiles m_files;
-    ProfileFile m_config;
-    GameCatalogue m_catalogue;
+    const ProgramFiles& m_files;
+    ProfileFile& m_config;
+    GameCatalogue& m_catalogue;
+    GameSession& m_session;
     AppearanceContext m_appearance;
     std::unique_ptr<TableView> m_table;
-    std::unique_ptr<GameSession> m_session;
     std::unique_ptr<TablePointer> m_pointer;
     std::unique_ptr<SolverControl> m_solver;
-    std::unique_ptr<StatsFiles> m_statsFiles;
-    std::unique_ptr<StatsRecorder> m_recorder; // every finished game into the statistics files
-    std::unique_ptr<StatsContext> m_statsContext;
     EndOfGameQueue* m_endOfGame = nullptr; // what a finished game shows, once the window is idle
     GameBrowserDialog* m_browser = nullptr; // made once, shown for every choice of game
     GameWonDialog* m_gameWon = nullptr;  // made at the first won game and kept
@@ -296,28 +274,10 @@ private:
 
     // components
     TableWidget* m_tableWidget;
-    QWidget* m_largeToolbar = nullptr;
-    QWidget* m_smallToolbar = nullptr;
-    std::vector<QToolButton*> m_largeButtons;
-    std::vector<QToolButton*> m_smallButtons;
-    std::vector<QFrame*> m_separators;
-    QFrame* m_timePanel = nullptr;
-    QLabel* m_timeLabel = nullptr;
-    QFrame* m_scorePanel = nullptr;
-    QLabel* m_scoreLabel = nullptr;
-    QFrame* m_greyLinePanel = nullptr;
-    QFrame* m_blackLinePanel = nullptr;
+    MainMenus* m_menus = nullptr; // the menus, popup menus and toolbars
+    PileSizeTip* m_pileSizeTip = nullptr; // how many cards the pile under the pointer holds
     QScrollBar* m_tableScrollBar = nullptr;
-    QFrame* m_statusBarPanel = nullptr;
-    QFrame* m_pilesSizePanel = nullptr;
-    QLabel* m_pilesSizeLabel = nullptr;
     QTimer* m_timer = nullptr;
-    std::map<std::string, QAction*> m_actions; // by object name, menus and popup menus
-    std::set<const QAction*> m_waiting;        // items whose windows are not in the program yet
-    QMenu* m_tablePopupMenu = nullptr;
-    QMenu* m_gameMenu = nullptr;
-    QAction* m_favouritesSeparator = nullptr; // with the list below: only while there are favourites
-    QMenu* m_favouritesMenu = nullptr;
     std::map<InputFilter::Kind, std::unique_ptr<InputFilter>> m_filters;
     std::map<int, QCursor> m_cursors;
 };

@@ -1,8 +1,8 @@
 #include "shell/PointersDialog.h"
 
 #include "platform/qt/QtScreenPictures.h"
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +32,7 @@ constexpr PointerShape shapes[] = {
 
 } // namespace
 
-PointersDialog::PointersDialog(StatsContext& context, int current, QWidget* parent) : QDialog(parent)
+PointersDialog::PointersDialog(AppContext& context, int current, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("pointersDialog"));
     setWindowTitle(QStringLiteral("Pointers"));

@@ -9,7 +9,7 @@ class QListWidget;
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 class PointersDialog : public QDialog
 {
@@ -17,7 +17,7 @@ class PointersDialog : public QDialog
 
 public:
     // current: the pointer number in force (10 .. 15; 0, the system's arrow, shows as the large arrow).
-    PointersDialog(StatsContext& context, int current, QWidget* parent = nullptr);
+    PointersDialog(AppContext& context, int current, QWidget* parent = nullptr);
 
     // 10 + the place of the selected shape, or 0 when none is selected.
     int pointer() const;

@@ -1,7 +1,7 @@
 #include "shell/TipsDialog.h"
 
-#include "stats/ui/DialogButtons.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/DialogButtons.h"
+#include "ui/AppContext.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,7 +56,7 @@ constexpr std::array<const char*, 27> Tips = {
 
 } // namespace
 
-TipsDialog::TipsDialog(StatsContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+TipsDialog::TipsDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("tipsDialog"));
     setWindowTitle(QStringLiteral("Tip of the Day"));

@@ -9,14 +9,14 @@ class QLabel;
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 class TipsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TipsDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit TipsDialog(AppContext& context, QWidget* parent = nullptr);
 
     static int tipCount();
     int tipShown() const { return m_tip; }
@@ -31,7 +31,7 @@ public:
 private:
     void showTip(int tip);
 
-    StatsContext& m_context;
+    AppContext& m_context;
     int m_tip = 0;
     QLabel* m_number;
     QLabel* m_text;

@@ -4,7 +4,7 @@
 #include "stats/Players.h"
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/StatsTableModel.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
@@ -40,7 +40,7 @@ bool lessCaseBlind(const std::string& a, const std::string& b)
 
 } // namespace
 
-AllGamesStatsDialog::AllGamesStatsDialog(StatsContext& context, std::vector<std::string> players, int selectedPlayer,
+AllGamesStatsDialog::AllGamesStatsDialog(AppContext& context, std::vector<std::string> players, int selectedPlayer,
                                    QWidget* parent)
     : QDialog(parent), m_context(context), m_players(std::move(players))
 {

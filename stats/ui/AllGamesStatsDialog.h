@@ -2,7 +2,7 @@
 // The all-games table: for one player, the games won and lost (in total, in the current session
 // or as longest streaks) and the won per cent of every game.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ public:
     // What the Won and Lost columns count.
     enum class Values { Total, CurrentSession, Series };
 
-    AllGamesStatsDialog(StatsContext& context, std::vector<std::string> players, int selectedPlayer,
+    AllGamesStatsDialog(AppContext& context, std::vector<std::string> players, int selectedPlayer,
                      QWidget* parent = nullptr);
 
     void showValues(Values values);
@@ -40,7 +40,7 @@ private:
     };
     void fill();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     std::vector<std::string> m_players;
     std::vector<Row> m_rows;
     QComboBox* m_playerCombo;

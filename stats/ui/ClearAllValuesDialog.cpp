@@ -2,7 +2,7 @@
 
 #include "stats/HiScores.h"
 #include "stats/Statistics.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/ClearStatisticsDialog.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,7 @@ constexpr ChoiceText Choices[] = {
 
 } // namespace
 
-ClearAllValuesDialog::ClearAllValuesDialog(StatsContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+ClearAllValuesDialog::ClearAllValuesDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("clearAllValuesDialog"));
     setWindowTitle(QStringLiteral("Clear values"));
@@ -108,7 +108,7 @@ void ClearAllValuesDialog::clearChosen()
     }
 }
 
-void clearValuesDialog(StatsContext& context, QWidget* parent)
+void clearValuesDialog(AppContext& context, QWidget* parent)
 {
     std::unique_ptr<ClearAllValuesDialog> dialog;
     {

@@ -2,7 +2,7 @@
 // The clear-values dialog: all recorded values at once, the statistics only (through the
 // clear-statistics dialog), or the hi-scores with the overall score.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ public:
     // The choices of the dialog, in their order.
     enum class Choice { AllValues, StatisticsOnly, HiScores };
 
-    explicit ClearAllValuesDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit ClearAllValuesDialog(AppContext& context, QWidget* parent = nullptr);
 
     void choose(Choice choice);
     // OK: does what the choice says.
@@ -28,12 +28,12 @@ public:
 private:
     void describe();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     QButtonGroup* m_choices;
     QLabel* m_description;
 };
 
 // Opens the clear-values dialog modally.
-void clearValuesDialog(StatsContext& context, QWidget* parent);
+void clearValuesDialog(AppContext& context, QWidget* parent);
 
 } // namespace kst

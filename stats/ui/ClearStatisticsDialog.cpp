@@ -3,7 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/Players.h"
 #include "stats/Statistics.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "storage/TextUtils.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ QComboBox* scopeList(QWidget* parent, const char* name, const char* all, const s
 
 } // namespace
 
-ClearStatisticsDialog::ClearStatisticsDialog(StatsContext& context, QWidget* parent)
+ClearStatisticsDialog::ClearStatisticsDialog(AppContext& context, QWidget* parent)
     : QDialog(parent),
       m_context(context),
       m_players(playerList(context.config)),
@@ -100,7 +100,7 @@ void ClearStatisticsDialog::clearChosen()
     accept();
 }
 
-void clearStatisticsDialog(StatsContext& context, QWidget* parent)
+void clearStatisticsDialog(AppContext& context, QWidget* parent)
 {
     ClearStatisticsDialog dialog(context, parent);
     dialog.exec();

@@ -2,7 +2,7 @@
 // The clear-statistics dialog: the statistics and log lines of a player or all players, in a game
 // or all games, cleared after the player confirms.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -15,7 +15,7 @@ class ClearStatisticsDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit ClearStatisticsDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit ClearStatisticsDialog(AppContext& context, QWidget* parent = nullptr);
 
     // OK: asks, clears what the two lists say, tells and closes.
     void clearChosen();
@@ -24,7 +24,7 @@ public:
     QComboBox* games() const { return m_gamesCombo; }
 
 private:
-    StatsContext& m_context;
+    AppContext& m_context;
     std::vector<std::string> m_players;
     std::vector<std::string> m_games;
     QComboBox* m_playersCombo;
@@ -32,6 +32,6 @@ private:
 };
 
 // Opens the clear-statistics dialog modally.
-void clearStatisticsDialog(StatsContext& context, QWidget* parent);
+void clearStatisticsDialog(AppContext& context, QWidget* parent);
 
 } // namespace kst

@@ -3,7 +3,7 @@
 #include "engine/GameNumber.h"
 #include "platform/qt/QtText.h"
 #include "stats/GameLog.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/StatsTableModel.h"
 #include "storage/SectionFile.h"
 #include "storage/StringTable.h"
@@ -34,7 +34,7 @@ enum LogColumn { DateColumn, StartColumn, TimeColumn, GameColumn, ResultColumn, 
 
 } // namespace
 
-GameLogDialog::GameLogDialog(StatsContext& context, const std::vector<std::string>& players,
+GameLogDialog::GameLogDialog(AppContext& context, const std::vector<std::string>& players,
                              const std::vector<std::string>& games, QWidget* parent)
     : QDialog(parent), m_context(context)
 {

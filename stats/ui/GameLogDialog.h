@@ -2,7 +2,7 @@
 // The game log viewer: every logged game, newest first, of a player and a game or of all, and
 // the logged deal played again for the current player.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "stats/ui/StatsTableModel.h"
 
 #include <optional>
@@ -21,7 +21,7 @@ class GameLogDialog : public QDialog
 public:
     // players and games: the lists of the statistics dialog ("[All players]" and "[All games]" come
     // first here).
-    GameLogDialog(StatsContext& context, const std::vector<std::string>& players, const std::vector<std::string>& games,
+    GameLogDialog(AppContext& context, const std::vector<std::string>& players, const std::vector<std::string>& games,
                   QWidget* parent = nullptr);
 
     // Shows the dialog until it is closed; true when it started a game.
@@ -46,7 +46,7 @@ private:
         std::string number;
     };
 
-    StatsContext& m_context;
+    AppContext& m_context;
     std::vector<std::string> m_lines; // the log, as it was when the dialog opened
     std::vector<int> m_shown;         // the lines shown, newest first
     std::optional<Request> m_request;

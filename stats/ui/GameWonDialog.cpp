@@ -3,7 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/StatisticsDialog.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
@@ -155,7 +155,7 @@ void ResultsGroup::showResults(long long won, long long lost)
     drawResultsPie(played ? lostPerCent(won, lost) : NoPie, m_pie);
 }
 
-int showTotals(StatsContext& context, const std::string& gameName, const std::string& player, ResultsGroup& group)
+int showTotals(AppContext& context, const std::string& gameName, const std::string& player, ResultsGroup& group)
 {
     const StatRecord r =
         readStatistics(context.files, context.store, context.catalogue.gameIdByName(gameName), player).record;
@@ -165,7 +165,7 @@ int showTotals(StatsContext& context, const std::string& gameName, const std::st
 
 // ---- the dialog ----------------------------------------------------------------------------------
 
-GameWonDialog::GameWonDialog(StatsContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+GameWonDialog::GameWonDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("gameWonDialog"));
     setWindowTitle(QStringLiteral("Game won"));

@@ -3,7 +3,7 @@
 // their pie, and the ways on (a new deal, the same deal again, the statistics, another game).
 // Also the group of won and lost counts with its pie, which the statistics dialog shows too.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -40,14 +40,14 @@ void drawResultsPie(int lostPerCentOrNone, QLabel* area);
 QImage piePicture(int lostPerCentOrNone);
 
 // The player's totals of the game into the group; the won per cent.
-int showTotals(StatsContext& context, const std::string& gameName, const std::string& player, ResultsGroup& group);
+int showTotals(AppContext& context, const std::string& gameName, const std::string& player, ResultsGroup& group);
 
 class GameWonDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit GameWonDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit GameWonDialog(AppContext& context, QWidget* parent = nullptr);
 
     // True when a game was started from the dialog: the window then leaves its table alone.
     bool gameStarted() const { return m_gameStarted; }
@@ -66,7 +66,7 @@ private:
     void leaveFor(const std::function<bool()>& run);
     void fillTotals();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     ResultsGroup* m_totals;
     bool m_gameStarted = false;
 };

@@ -28,7 +28,7 @@ const StatsColumn HiScoreColumns[] = {{"N.", 17},  {"Player", 105}, {"Score", 39
 
 } // namespace
 
-HiScoresDialog::HiScoresDialog(StatsContext& context, Mode mode, int gameId, int selectedRow, const QString& caption,
+HiScoresDialog::HiScoresDialog(AppContext& context, Mode mode, int gameId, int selectedRow, const QString& caption,
                          QWidget* parent)
     : QDialog(parent), m_context(context), m_mode(mode), m_selectedRow(selectedRow), m_congratulation(caption)
 {

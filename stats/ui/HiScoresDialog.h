@@ -3,7 +3,7 @@
 // catalogue and customized game. Opened from the menu to look, or after a result made its table,
 // with the congratulation as caption and the new row selected.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ public:
     };
 
     // selectedRow: the 0-based rank selected in the new-score mode; caption: its congratulation.
-    HiScoresDialog(StatsContext& context, Mode mode, int gameId, int selectedRow = 0, const QString& caption = {},
+    HiScoresDialog(AppContext& context, Mode mode, int gameId, int selectedRow = 0, const QString& caption = {},
                 QWidget* parent = nullptr);
 
     // The table of the game, as the game list shows it.
@@ -35,7 +35,7 @@ protected:
 private:
     void gameChosen();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     Mode m_mode;
     int m_selectedRow;
     QString m_congratulation; // kept until another game is shown

@@ -24,14 +24,14 @@ const StatsColumn RankingColumns[] = {{"N.", 17}, {"Player", 165}, {"Score", 54}
 const StatsColumn DetailColumns[] = {{"Game", 148}, {"Score", 46}, {"Max", 33}, {"Time", 47}};
 constexpr int DetailRowsShown = 16;
 
-QString timeOf(const StatsContext& context, long long seconds, int hourDigits)
+QString timeOf(const AppContext& context, long long seconds, int hourDigits)
 {
     return fromProgramText(secondsToText(long(seconds), hourDigits, std::string(1, context.files.timeSeparator())));
 }
 
 } // namespace
 
-OverallScoreDialog::OverallScoreDialog(StatsContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+OverallScoreDialog::OverallScoreDialog(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("overallScoreDialog"));
     setWindowTitle(QStringLiteral("Overall score"));
@@ -89,7 +89,7 @@ void OverallScoreDialog::showDetails()
     }
 }
 
-PlayerBestResultsDialog::PlayerBestResultsDialog(StatsContext& context, const OverallEntry& player, QWidget* parent)
+PlayerBestResultsDialog::PlayerBestResultsDialog(AppContext& context, const OverallEntry& player, QWidget* parent)
     : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("playerBestResultsDialog"));

@@ -3,7 +3,7 @@
 // game of one player, from which a game can be started.
 
 #include "stats/OverallScore.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class OverallScoreDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit OverallScoreDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit OverallScoreDialog(AppContext& context, QWidget* parent = nullptr);
 
     // True once a game was started from the details: the callers close too.
     bool gameStarted() const { return m_gameStarted; }
@@ -26,7 +26,7 @@ private:
     void fill();
     void showDetails();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     std::vector<OverallEntry> m_ranking;
     QTableWidget* m_grid;
     QPushButton* m_details;
@@ -38,14 +38,14 @@ class PlayerBestResultsDialog : public QDialog
     Q_OBJECT
 
 public:
-    PlayerBestResultsDialog(StatsContext& context, const OverallEntry& player, QWidget* parent = nullptr);
+    PlayerBestResultsDialog(AppContext& context, const OverallEntry& player, QWidget* parent = nullptr);
 
     bool gameStarted() const { return m_gameStarted; }
 
 private:
     void playSelected();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     std::vector<OverallDetail> m_details;
     QTableWidget* m_grid;
     bool m_gameStarted = false;

@@ -3,7 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/StatsCharts.h"
 
 #include <QAbstractButton>
@@ -29,7 +29,7 @@ const QColor BarColours[PlayersCharted] = {QColor(0, 0, 255), QColor(255, 255, 0
 
 } // namespace
 
-PlayersChartDialog::PlayersChartDialog(StatsContext& context, const std::vector<std::string>& games, int selectedGame,
+PlayersChartDialog::PlayersChartDialog(AppContext& context, const std::vector<std::string>& games, int selectedGame,
                                    std::vector<std::string> players, QWidget* parent)
     : QDialog(parent), m_context(context), m_players(std::move(players))
 {

@@ -2,7 +2,7 @@
 // The players chart: for one game, the five players with the best won per cent or average score,
 // as bars, the best first.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ public:
     // What the bars show.
     enum class Values { WonPerCent, AverageScore };
 
-    PlayersChartDialog(StatsContext& context, const std::vector<std::string>& games, int selectedGame,
+    PlayersChartDialog(AppContext& context, const std::vector<std::string>& games, int selectedGame,
                      std::vector<std::string> players, QWidget* parent = nullptr);
 
     void showValues(Values values);
@@ -32,7 +32,7 @@ protected:
 private:
     void rebuild();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     std::vector<std::string> m_players;
     QListWidget* m_games;
     QButtonGroup* m_values;

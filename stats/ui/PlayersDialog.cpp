@@ -45,7 +45,7 @@ PlayerNameDialog::PlayerNameDialog(const QString& caption, const QString& name, 
 
 QString PlayerNameDialog::name() const { return m_name->text(); }
 
-PlayersDialog::PlayersDialog(StatsContext& context, QWidget* parent)
+PlayersDialog::PlayersDialog(AppContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_players(context.config, context.store)
 {
     setObjectName(QStringLiteral("playersDialog"));

@@ -3,7 +3,7 @@
 // and writes it back when it closes; renaming and deleting reach the data files at once.
 
 #include "stats/Players.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -31,7 +31,7 @@ class PlayersDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PlayersDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit PlayersDialog(AppContext& context, QWidget* parent = nullptr);
 
     // The name dialog as it is about to open, for tests to fill and close; by default it is shown.
     std::function<int(PlayerNameDialog&)> runNameDialog = [](PlayerNameDialog& d) { return d.exec(); };
@@ -55,7 +55,7 @@ private:
     void fill(const std::string& selected);
     void selectionChanged();
 
-    StatsContext& m_context;
+    AppContext& m_context;
     PlayerList m_players;
     QListWidget* m_list;
     QPushButton* m_select;

@@ -6,7 +6,7 @@
 #include "stats/Players.h"
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 #include "stats/ui/StatsCharts.h"
 #include "stats/ui/ClearAllValuesDialog.h"
 #include "stats/ui/GameWonDialog.h"
@@ -57,7 +57,7 @@ QComboBox* nameList(QWidget* parent, const char* name, const std::vector<std::st
 
 } // namespace
 
-StatisticsDialog::StatisticsDialog(StatsContext& context, QWidget* parent)
+StatisticsDialog::StatisticsDialog(AppContext& context, QWidget* parent)
     : QDialog(parent),
       m_context(context),
       m_language(int(numberOr(context.store.text(Fld::Language), Language))),

@@ -3,7 +3,7 @@
 // with the current streak, and a chart of the player's results in the game over time. From it
 // the other statistics views are reached: overall score, all games, players, the log, hi-scores.
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class StatisticsDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit StatisticsDialog(StatsContext& context, QWidget* parent = nullptr);
+    explicit StatisticsDialog(AppContext& context, QWidget* parent = nullptr);
 
     // The lists preset, as the game browser's Statistics command does (names as listed).
     void selectGame(const QString& name);
@@ -51,7 +51,7 @@ private:
     std::string selectedGame() const;
     std::string selectedPlayer() const;
 
-    StatsContext& m_context;
+    AppContext& m_context;
     int m_language;
     std::vector<std::string> m_players; // kept for the dialogs opened from here
     std::vector<std::string> m_games;

@@ -4,6 +4,8 @@
 
 #include "UiTestSupport.h"
 
+#include "app/AppObjects.h"
+
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtResourceLibrary.h"
@@ -44,6 +46,20 @@ public:
             QTimer::singleShot(0, won, &QDialog::reject);
         }
         return false;
+    }
+};
+
+// A main window that owns the program's objects it runs on, as the program entry keeps them for
+// its window: made before the window and gone after it.
+struct OwnedAppObjects {
+    std::unique_ptr<AppObjects> objects;
+};
+
+class OwningMainWindow : private OwnedAppObjects, public MainWindow {
+public:
+    explicit OwningMainWindow(std::unique_ptr<AppObjects> made)
+        : OwnedAppObjects{std::move(made)}, MainWindow(objects->context())
+    {
     }
 };
 
@@ -90,7 +106,8 @@ public:
         Ports p = ports.ports();
         const Ports used{p.messages, p.clock, events ? *events : p.events, p.random, p.sound, m_library, p.dialogs,
                          m_graphics, p.pointer, p.app, p.locale};
-        return std::make_unique<MainWindow>(*m_store, used, ProgramFiles(programDir(), m_data->path().toStdString()));
+        return std::make_unique<OwningMainWindow>(
+            std::make_unique<AppObjects>(*m_store, used, ProgramFiles(programDir(), m_data->path().toStdString())));
     }
 
     // A shown window of the given size playing Freecell deal 1234567 (or the number given),

@@ -9,7 +9,7 @@
 #include "shell/FavouritesDialog.h"
 #include "engine/Moves.h"
 #include "stats/Statistics.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "storage/CustomGames.h"
 #include "storage/CustomRules.h"
 #include "storage/Favourites.h"
@@ -240,7 +240,7 @@ void TstCustomGames::namesAreCheckedAndNoKeepsTheRunningGame()
 
 void TstCustomGames::aGameThatOffersNothingCannotBeCustomized()
 {
-    const GameCatalogue& catalogue = m_window->statsContext().catalogue;
+    const GameCatalogue& catalogue = m_window->appContext().catalogue;
     int plain = -1;
     for (const CatalogueGame& game : catalogue.games())
         if (!customizeOffer(catalogue, game.gameId).any()) {
@@ -287,7 +287,7 @@ void TstCustomGames::deletingTheCustomizedGameOnTheTable()
     QVERIFY(readFavourites(m_window->config()).empty());
     QVERIFY(!m_window->findChild<QMenu*>(QStringLiteral("favouritesMenu")));
     // The game it left was recorded, then cleared with the rest.
-    StatsContext& stats = m_window->statsContext();
+    AppContext& stats = m_window->appContext();
     QCOMPARE(readStatistics(stats.files, stats.store, 8000, stats.store.text(Fld::UserDefault)).record.lost,
              0LL);
 

@@ -496,7 +496,7 @@ void TstCustomize::thePointerListStandsForTheStoredNumbers()
     // The system's arrow shows as the large arrow; each shape stores 10 + its place; none, 0.
     const std::pair<int, int> cases[] = {{0, 11}, {10, 10}, {13, 13}, {15, 15}, {42, 0}};
     for (const auto& [stored, shown] : cases) {
-        PointersDialog dialog(m_window->statsContext(), stored);
+        PointersDialog dialog(m_window->appContext(), stored);
         QCOMPARE(dialog.pointer(), shown);
     }
 }
@@ -515,7 +515,7 @@ void TstCustomize::aPreviewPlaysAtTheChosenSpeedAndKeepsTheEdits()
     };
     std::vector<Played> played;
     bool editsKept = false;
-    CustomizeContext context{m_window->statsContext(), m_window->ports(), m_harness.programDir(), {}, {},
+    CustomizeContext context{m_window->appContext(), m_window->ports(), m_harness.programDir(), {}, {},
                              [&](const std::string& pattern, int seconds) {
                                  played.push_back({pattern, seconds, store.text(Fld::Speed_Move_Card)});
                                  // Shown again: the edits are there; then the player cancels.

@@ -11,7 +11,7 @@
 #include "stats/HiScores.h"
 #include "stats/OverallScore.h"
 #include "stats/Statistics.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "storage/ProfileFile.h"
 
 #include <QAction>
@@ -115,7 +115,7 @@ private:
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
     QString verdict() const { return m_window->findChild<QLabel*>(QStringLiteral("solverVerdictLabel"))->text(); }
     QString notice() const { return m_window->findChild<QLabel*>(QStringLiteral("solverNoticeLabel"))->text(); }
-    StatsFiles& files() { return m_window->statsContext().files; }
+    StatsFiles& files() { return m_window->appContext().files; }
     // Freecell of the deal on a shown window, automatic play off, with empty hi-score tables
     // that any result of the player's makes, and the congratulation switched on.
     void play(const char* number);
@@ -210,7 +210,7 @@ void TstEndOfGame::theCongratulationOpensOnceTheMoveHasReturned()
     QCOMPARE(watch.seen[1].name, QStringLiteral("gameWonDialog"));
     // The player's win, recorded as such.
     QCOMPARE(readStatistics(files(), window().store(), Freecell, "Player 1").record.won, 1);
-    QVERIFY(!hiScoreLineEmpty(readHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
+    QVERIFY(!hiScoreLineEmpty(readHiScores(files(), window().appContext().catalogue, Freecell, 1)[0]));
     QVERIFY(!anyFilter());
 }
 
@@ -284,7 +284,7 @@ void TstEndOfGame::aSolutionPlayedToTheEndIsNoWinOfThePlayers()
     const StatRecord record = readStatistics(files(), window().store(), Freecell, "Player 1").record;
     QCOMPARE(record.won, 0);
     QCOMPARE(record.lost, 1);
-    QVERIFY(hiScoreLineEmpty(readHiScores(files(), window().statsContext().catalogue, Freecell, 1)[0]));
+    QVERIFY(hiScoreLineEmpty(readHiScores(files(), window().appContext().catalogue, Freecell, 1)[0]));
     QVERIFY(readOverall(files()).empty());
     // The table stays as the program left it.
     QVERIFY(window().table().gameOnTable());

@@ -6,7 +6,7 @@
 
 #include "shell/GameFolders.h"
 #include "shell/HelpWindow.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "tests/support/CatalogueFiles.h"
 
 #include <QCheckBox>
@@ -96,7 +96,7 @@ void TstGameBrowser::init()
 void TstGameBrowser::everyGameIsInEveryFolderItBelongsTo()
 {
     browser().show();
-    const GameCatalogue& catalogue = m_window->statsContext().catalogue;
+    const GameCatalogue& catalogue = m_window->appContext().catalogue;
     QVERIFY(catalogue.games().size() > 50);
     std::map<int, int> foldersOfGame;
     for (const BrowserFolder& folder : browserFolders()) {

@@ -6,7 +6,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/TipsDialog.h"
 #include "stats/Statistics.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "tests/support/CatalogueFiles.h"
 
 #include <QCheckBox>
@@ -77,7 +77,7 @@ void TstGameInfo::informationOfTheGameOnTheTable()
         },
         [this] { action("gameInformationAction")->trigger(); });
 
-    StatsContext& stats = m_window->statsContext();
+    AppContext& stats = m_window->appContext();
     const std::string player = stats.store.text(Fld::UserDefault);
     recordResult(stats.files, stats.store, Klondike, player, true, 30);
     recordResult(stats.files, stats.store, Klondike, player, false, 30);

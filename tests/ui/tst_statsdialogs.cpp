@@ -11,7 +11,7 @@
 #include "stats/OverallScore.h"
 #include "stats/Statistics.h"
 #include "shell/GameNumberDialog.h"
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 #include "stats/ui/ClearAllValuesDialog.h"
 #include "stats/ui/GameWonDialog.h"
 #include "stats/ui/PlayersDialog.h"
@@ -128,8 +128,8 @@ private:
         const std::unique_ptr<Bitmap> bitmap = m_window->ports().resources.bitmap(name);
         return bitmap ? pixmapOf(*bitmap).toImage() : QImage();
     }
-    StatsFiles& files() { return m_window->statsContext().files; }
-    StatsContext& context() { return m_window->statsContext(); }
+    StatsFiles& files() { return m_window->appContext().files; }
+    AppContext& context() { return m_window->appContext(); }
     SessionStore& store() { return m_window->store(); }
     void record(int gameId, const std::string& player, const std::string& outcomes, int score = 0)
     {
@@ -156,7 +156,7 @@ void TstStatsDialogs::init()
 
 void TstStatsDialogs::theHiScoresOfTheCurrentGame()
 {
-    enterHiScore(files(), m_window->statsContext().catalogue, Freecell, StandardScoring,
+    enterHiScore(files(), m_window->appContext().catalogue, Freecell, StandardScoring,
                    {120, 300, {2026, 12, 11, 10, 0, 0, 0}, "Anna", "0000000001234", true});
     onModal(
         [this](QDialog& dialog) {
@@ -398,7 +398,7 @@ void TstStatsDialogs::thePlayersChartShowsTheFiveBest()
         record(Freecell, name, "WL", 10);
     }
     record(Freecell, "Ann", "W", 70); // the best per cent and the best average
-    const std::vector<std::string> games = allGameNames(m_window->statsContext().catalogue, context().customGamesPath);
+    const std::vector<std::string> games = allGameNames(m_window->appContext().catalogue, context().customGamesPath);
     const int freecell = int(std::find(games.begin(), games.end(), "Freecell") - games.begin());
     PlayersChartDialog dialog(context(), games, freecell, players);
     dialog.show();

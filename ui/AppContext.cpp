@@ -1,11 +1,11 @@
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include "engine/GameNumber.h"
 
 
 namespace kst {
 
-DealStart playDeal(StatsContext& context, int gameId, const std::string& gameName, const std::string& number)
+DealStart playDeal(AppContext& context, int gameId, const std::string& gameName, const std::string& number)
 {
     if (!context.session.confirmQuit())
         return DealStart::Declined;

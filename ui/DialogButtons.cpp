@@ -1,6 +1,6 @@
-#include "stats/ui/DialogButtons.h"
+#include "ui/DialogButtons.h"
 
-#include "stats/ui/StatsContext.h"
+#include "ui/AppContext.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -22,7 +22,7 @@ QPushButton* addDialogButton(QWidget* dialog, QBoxLayout* layout, const char* ca
     return button;
 }
 
-void addHelpButton(StatsContext& context, QWidget* dialog, QBoxLayout* buttons, int helpContext)
+void addHelpButton(AppContext& context, QWidget* dialog, QBoxLayout* buttons, int helpContext)
 {
     if (context.showHelp)
         addDialogButton(dialog, buttons, "&?", "helpButton", [&context, helpContext] { context.showHelp(helpContext); });

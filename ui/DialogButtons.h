@@ -16,7 +16,7 @@ class QWidget;
 
 namespace kst {
 
-struct StatsContext;
+struct AppContext;
 
 // A push button of the dialog at the end of the layout, running `run` when clicked; the default
 // button answers Enter, no other does.
@@ -24,7 +24,7 @@ QPushButton* addDialogButton(QWidget* dialog, QBoxLayout* layout, const char* ca
                              std::function<void()> run, bool isDefault = false);
 
 // The "&?" button, opening the help at the dialog's context; nothing when the window has no help.
-void addHelpButton(StatsContext& context, QWidget* dialog, QBoxLayout* buttons, int helpContext);
+void addHelpButton(AppContext& context, QWidget* dialog, QBoxLayout* buttons, int helpContext);
 
 // A radio button a choice in the group, one below the other, the first checked; a button's id is
 // its choice's value.

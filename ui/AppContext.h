@@ -1,13 +1,16 @@
 #pragma once
-// What the statistics dialogs work with: the files, the session, the catalogue, the
-// configuration and the speakers, all owned by the main window, and the main window's commands
-// that the dialogs run.
+// What the program's windows work with: the ports, the program's folders and files, the session,
+// the catalogue, the statistics, all made once by the program entry and living as long as it;
+// and the main window's commands that the dialogs run, which the main window fills in.
 
 #include "engine/GameSession.h"
+#include "platform/Ports.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Sound.h"
 #include "stats/StatsFiles.h"
+#include "stats/StatsRecorder.h"
 #include "storage/GameCatalogue.h"
+#include "storage/Paths.h"
 #include "storage/ProfileFile.h"
 #include "storage/SessionStore.h"
 
@@ -21,15 +24,18 @@ namespace kst {
 // shown again as they were when it did not.
 enum class OtherWindows { Hide, Close, Restore };
 
-struct StatsContext {
+struct AppContext {
     StatsFiles& files;
     SessionStore& store;
     GameSession& session;
-    const GameCatalogue& catalogue;
+    GameCatalogue& catalogue; // loaded by the main window's start-up
     ProfileFile& config;
     SoundPlayer& sound;
     ResourceLibrary& resources; // the dialogs' pictures
     std::string customGamesPath; // GAM_CUST.DAT, for the game lists
+    Ports ports;
+    ProgramFiles programFiles;
+    StatsRecorder& recorder; // every finished game into the statistics files
     // Starts the game for the current player, as the game browser would; false when it did not start.
     std::function<bool(int gameId, const std::string& gameName)> playGame{};
     // Starts the game for the current player dealing the session's GameNumber as it stands (no new
@@ -56,6 +62,6 @@ enum class DealStart {
 
 // The deal of the game and number (a log line, a typed number) for the current player: the
 // running game is confirmed and ended first, then the number becomes the session's GameNumber.
-DealStart playDeal(StatsContext& context, int gameId, const std::string& gameName, const std::string& number);
+DealStart playDeal(AppContext& context, int gameId, const std::string& gameName, const std::string& number);
 
 } // namespace kst
