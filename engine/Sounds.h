@@ -55,7 +55,7 @@ SoundEventInfo soundEventInfo(SoundEvent event);
 void playSound(const SessionStore& store, SoundPlayer& player, SoundEvent event);
 void playSound(const SessionStore& store, SoundPlayer& player, SoundEvent event, PlayMode mode);
 
-// Plays the sound when its gate is open and the master switch is "Y"; a missing file plays nothing.
+// Plays the sound when its gate is open and the master switch is on; a missing file plays nothing.
 void playSound(const SessionStore& store, SoundPlayer& player, std::string_view name, bool gate,
                PlayMode mode = PlayMode::Async);
 // Stops whatever plays, when sounds are on.

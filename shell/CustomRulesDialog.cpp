@@ -3,6 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "ui/DialogButtons.h"
 #include "ui/AppContext.h"
+#include "storage/Preferences.h"
 #include "storage/CustomGames.h"
 #include "storage/TextUtils.h"
 
@@ -170,7 +171,7 @@ void CustomGameNameDialog::accept()
 
 CustomRulesDialog::CustomRulesDialog(AppContext& context, CustomizeCommands commands, QWidget* parent)
     : QDialog(parent), m_context(context), m_commands(std::move(commands)),
-      m_gameId(int(numberOr(context.store.text(Fld::GameId), -1))),
+      m_gameId(currentGameId(context.store)),
       m_gameName(fromProgramText(trimRight(context.store.text(Fld::Game_name)))),
       m_offer(customizeOffer(context.catalogue, m_gameId)), m_running(customizationOf(context.session.game().rules))
 {

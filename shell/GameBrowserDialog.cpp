@@ -6,6 +6,7 @@
 #include "platform/qt/QtText.h"
 #include "ui/DialogButtons.h"
 #include "stats/Players.h"
+#include "storage/Preferences.h"
 #include "storage/CustomGames.h"
 #include "storage/TextUtils.h"
 
@@ -241,7 +242,7 @@ GameBrowserDialog::GameBrowserDialog(const Ports& ports, const GameCatalogue& ca
     m_gamesTree->setEnabled(false); // until the first showing
     const long treeNum = m_config.readNumber("Preference", "Game_TreeNum", BrowserCode::AllGames);
     m_treeNum = treeNum < 0 ? int(treeNum) : BrowserCode::AllGames;
-    m_previewCheck->setChecked(m_config.readText("Preference", "Open_Preview_Game", "Y") == "Y");
+    m_previewCheck->setChecked(isOn(m_config, Switch::OpenPreviewGame));
 
     connect(m_gamesTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (unfilled(item)) {
@@ -403,7 +404,7 @@ void GameBrowserDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     BusyPointer busy(m_ports.pointer);
     if (m_treeNum != 0) {
-        const int gameId = int(numberOr(m_store.text(Fld::GameId), -1));
+        const int gameId = currentGameId(m_store);
         if (!selectGame(gameId, m_treeNum) && !selectGame(gameId)) {
             if (QTreeWidgetItem* folder = findNode(m_treeNum)) {
                 folder->setExpanded(true);
@@ -596,7 +597,7 @@ void GameBrowserDialog::confirm()
     m_config.writeNumber("Preference", "Game", code);
     m_config.writeText("Preference", "Game_Name", name);
     m_config.writeNumber("Preference", "Game_TreeNum", parentFolderOfSelection());
-    m_config.writeText("Preference", "Open_Preview_Game", m_previewCheck->isChecked() ? "Y" : "N");
+    setOn(m_config, Switch::OpenPreviewGame, m_previewCheck->isChecked());
     accept();
 }
 

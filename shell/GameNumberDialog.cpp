@@ -7,6 +7,7 @@
 #include "ui/DialogButtons.h"
 #include "stats/ui/StatsTable.h"
 #include "stats/ui/StatisticsDialog.h"
+#include "storage/Preferences.h"
 #include "storage/SectionFile.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
@@ -52,9 +53,8 @@ GameNumberDialog::GameNumberDialog(AppContext& context, QWidget* parent) : QDial
     setObjectName(QStringLiteral("gameNumberDialog"));
     setWindowTitle(QStringLiteral("Select a game number"));
     const std::vector<std::string> gameNames = allGameNames(context.catalogue, context.customGamesPath);
-    const int gameId = int(numberOr(context.store.text(Fld::GameId), 1));
-    const QString currentGame =
-        fromProgramText(context.catalogue.gameName(context.store.text(Fld::GameId).empty() ? 1 : gameId));
+    const int gameId = context.store.text(Fld::GameId).empty() ? 1 : currentGameId(context.store);
+    const QString currentGame = fromProgramText(context.catalogue.gameName(gameId));
     const auto gameList = [&](const char* name) {
         auto* box = new QComboBox(this);
         box->setObjectName(QLatin1String(name));
@@ -145,7 +145,7 @@ void GameNumberDialog::fillPrevious()
 {
     BusyPointer busy(m_context.files.pointer());
     const std::vector<std::string> lines = loadLines(m_context.files.logPath()).lines;
-    const int language = int(numberOr(m_context.store.text(Fld::Language), Language));
+    const int language = languageCode(m_context.store);
     const QString won = QString::fromLatin1(languageString(language, StringWon).c_str());
     const QString lostText = QString::fromLatin1(languageString(language, StringLost).c_str());
     int row = 0;
@@ -166,7 +166,7 @@ void GameNumberDialog::fillLost()
     const std::vector<std::string> lines = loadLines(m_context.files.logPath()).lines;
     const std::vector<LostDeal> deals =
         lostDeals(lines, toProgramText(m_gamesLostCombo->currentText()).value_or(std::string()));
-    const int language = int(numberOr(m_context.store.text(Fld::Language), Language));
+    const int language = languageCode(m_context.store);
     const QString lostText = QString::fromLatin1(languageString(language, StringLost).c_str());
     m_lostGamesTable->setRowCount(int(deals.size()) + LostSpareRows);
     for (int row = 0; row < m_lostGamesTable->rowCount(); ++row)

@@ -10,6 +10,7 @@
 #include "assets/PictureNames.h"
 #include "platform/qt/QtScreenPictures.h"
 #include "platform/qt/QtText.h"
+#include "storage/Preferences.h"
 #include "storage/GameCatalogue.h"
 #include "storage/TextUtils.h"
 
@@ -80,9 +81,9 @@ void MainMenus::setCommandEnabled(const char* name, bool on)
     action->setEnabled(on && !m_waiting.count(action));
 }
 
-void MainMenus::writeSwitch(const char* key, const char* name)
+void MainMenus::writeSwitch(Switch which, const char* name)
 {
-    m_window.config().writeText("Preference", key, m_actions.at(name)->isChecked() ? "Y" : "N");
+    setOn(m_window.config(), which, m_actions.at(name)->isChecked());
 }
 
 // ---- the menus ----------------------------------------------------------------------------------
@@ -156,9 +157,9 @@ void MainMenus::createMenus()
          // The switches act on their check marks, which start-up sets as well; the solver's are
          // written to the preferences when the player changes them.
          {"autoPlayAction", "Au&toplay", "F7", [] {}, true},
-         {"solverAction", "Sol&ver", "", [this] { writeSwitch("Solver", "solverAction"); }, true},
-         {"winnableOnlyAction", "&Winnable deals only", "", [this] { writeSwitch("Winnable_Deals_Only", "winnableOnlyAction"); },
-          true}});
+         {"solverAction", "Sol&ver", "", [this] { writeSwitch(Switch::Solver, "solverAction"); }, true},
+         {"winnableOnlyAction", "&Winnable deals only", "",
+          [this] { writeSwitch(Switch::WinnableDealsOnly, "winnableOnlyAction"); }, true}});
     connect(m_actions.at("autoPlayAction"), &QAction::toggled, this, [this](bool on) {
         const EndOfGameQueue::Work work(m_endOfGame);
         m_window.session().setAutoplay(on);
@@ -210,7 +211,7 @@ void MainMenus::createMenus()
 
     addMenu(bar->addMenu(QStringLiteral("&Help")), "helpMenu",
             {{"rulesAction", "&Rules", "F1",
-              [this] { m_window.showRules(int(numberOr(m_store.text(Fld::GameId), -1))); }},
+              [this] { m_window.showRules(currentGameId(m_store)); }},
              {"helpContentsAction", "&Contents", "", [this] { m_window.showHelp([](HelpWindow& help) { help.showProgram(); }); }},
              {},
              {"tipsAction", "&Tip of the Day...", "", [this] { m_window.showTips(); }},
@@ -379,7 +380,7 @@ void MainMenus::createToolbars()
 void MainMenus::applyButtonStyle(bool flat)
 {
     const ButtonGeometry& geometry = flat ? flatButtons : raisedButtons;
-    const bool hints = m_store.text(Fld::Show_ToolTips) == "Y";
+    const bool hints = isOn(m_store, Switch::ShowToolTips);
     auto separator = m_separators.begin(); // the large toolbar's first, in order
     for (const bool large : {true, false}) {
         (large ? m_largeToolbar : m_smallToolbar)->setFixedHeight(large ? geometry.largeToolbarHeight : geometry.smallToolbarHeight);
@@ -426,8 +427,8 @@ void MainMenus::layoutToolbarRow()
 
     // The time box at the right end, the score box left of it; neither over a button, so that
     // too narrow a window shows them not.
-    const bool showTime = m_store.text(Fld::Show_Time) == "Y";
-    const bool showScore = m_store.text(Fld::Show_Score) == "Y";
+    const bool showTime = isOn(m_store, Switch::ShowTime);
+    const bool showScore = isOn(m_store, Switch::ShowScore);
     const int timeLeft = width - BoxWidth - 15;
     const int scoreLeft = showTime ? timeLeft - BoxWidth - 5 : width - BoxWidth - 15;
     const auto& buttons = large ? m_largeButtons : m_smallButtons;

@@ -5,6 +5,7 @@
 // enabling and check mark.
 
 #include "platform/Ports.h"
+#include "storage/Preferences.h"
 
 #include <QObject>
 #include <QString>
@@ -87,7 +88,7 @@ private:
     void createToolbars();
     void createPopupMenus();
     // A solver switch written to CFG.DAT as its check mark stands.
-    void writeSwitch(const char* key, const char* name);
+    void writeSwitch(Switch which, const char* name);
 
     MainWindow& m_window;
     EndOfGameQueue& m_endOfGame;

@@ -16,6 +16,7 @@
 #include "engine/Stock.h"
 #include "platform/qt/QtScreenPictures.h"
 #include "platform/qt/QtText.h"
+#include "storage/Preferences.h"
 #include "storage/CustomGames.h"
 #include "storage/Favourites.h"
 #include "storage/FileLookup.h"
@@ -178,8 +179,8 @@ void MainWindow::startUp()
     // As stored, without writing it back.
     m_menus->applyToolbarSize(m_windowPreferences.toolbarLarge);
     m_menus->applyButtonStyle(m_windowPreferences.toolbarFlat);
-    m_menus->action("showTimePopupAction")->setEnabled(m_store.text(Fld::Show_Time) != "Y");
-    m_menus->action("showScorePopupAction")->setEnabled(m_store.text(Fld::Show_Score) != "Y");
+    m_menus->action("showTimePopupAction")->setEnabled(!isOn(m_store, Switch::ShowTime));
+    m_menus->action("showScorePopupAction")->setEnabled(!isOn(m_store, Switch::ShowScore));
     registerPointerShapes();
 
     const std::string games = findFile(m_files.programDir(), "GAMES.DAT");
@@ -219,7 +220,7 @@ void MainWindow::registerPointerShapes()
                 m_cursors[number] = QCursor(shape, x, y);
             }
         }
-    const int chosen = int(numberOr(m_store.text(Fld::Cursor), 0));
+    const int chosen = pointerShape(m_store);
     if (m_cursors.count(chosen))
         m_tableWidget->setCursor(m_cursors.at(chosen));
 }
@@ -230,9 +231,8 @@ bool MainWindow::event(QEvent* event)
         if (m_firstActivationPending) {
             // After the activation has been handled, so that the table can show.
             QTimer::singleShot(0, this, &MainWindow::firstActivation);
-        } else if (m_ports.graphics.displayColourBits() <= 8 && m_store.text(Fld::Fade_Background) == "Y"
-                   && (m_store.text(Fld::Background_def) == "Y"
-                       || numberOr(m_store.text(Fld::Background_bmp)) == 0)) {
+        } else if (m_ports.graphics.displayColourBits() <= 8 && isOn(m_store, Switch::FadeBackground)
+                   && (defaultBackground(m_store) || backgroundPicture(m_store) == 0)) {
             tableResized(); // the palette may have changed under the faded table
         }
     }
@@ -265,7 +265,7 @@ void MainWindow::firstActivation()
     if (const std::string damage = customGamesDamage(m_files.dataFile("GAM_CUST.DAT")); !damage.empty())
         m_ports.messages.information(damage);
     tableResized();
-    if (m_config.readText("Preference", "Tips_StartUp", "N") != "N")
+    if (isOn(m_config, Switch::TipsStartUp))
         showTips();
     // Started with a saved game: it goes on; one that cannot be opened has said why.
     if (!m_startFile.empty() && m_session.openGame(std::exchange(m_startFile, {})))
@@ -291,7 +291,7 @@ void MainWindow::openGameBrowser()
         break;
     }
     // Without rules on the table the game commands have nothing to act on.
-    if (!m_session.hasGame() || numberOr(m_store.text(Fld::GameId), -1) < 0)
+    if (!m_session.hasGame() || currentGameId(m_store) < 0)
         enterNoGameState();
     else
         showTable();
@@ -299,39 +299,39 @@ void MainWindow::openGameBrowser()
 
 void MainWindow::showMainPopup(QPoint at)
 {
-    if (m_store.text(Fld::Show_Main_Popup_Menu) == "Y")
+    if (isOn(m_store, Switch::MainPopupMenu))
         m_menus->popupTableMenu(at);
 }
 
 void MainWindow::setLargeToolbar(bool large)
 {
     m_menus->applyToolbarSize(large);
-    m_config.writeText("Preference", "ToolBar_Large", large ? "Y" : "N");
+    setOn(m_config, Switch::ToolBarLarge, large);
     tableResized();
 }
 
 void MainWindow::setFlatButtons(bool flat)
 {
     m_menus->applyButtonStyle(flat);
-    m_config.writeText("Preference", "ToolBar_Flat", flat ? "Y" : "N");
+    setOn(m_config, Switch::ToolBarFlat, flat);
     tableResized();
 }
 
 void MainWindow::setTimeBoxShown(bool shown)
 {
-    setBoxShown(Fld::Show_Time, shown);
+    setBoxShown(Switch::ShowTime, shown);
 }
 
 void MainWindow::setScoreBoxShown(bool shown)
 {
-    setBoxShown(Fld::Show_Score, shown);
+    setBoxShown(Switch::ShowScore, shown);
 }
 
-void MainWindow::setBoxShown(Field key, bool shown)
+void MainWindow::setBoxShown(Switch box, bool shown)
 {
-    const bool time = key == Fld::Show_Time;
-    m_store.setText(key, shown ? "Y" : "N");
-    m_config.writeText("Preference", time ? "Show_Time" : "Show_Score", shown ? "Y" : "N");
+    const bool time = box == Switch::ShowTime;
+    setOn(m_store, box, shown);
+    setOn(m_config, box, shown);
     m_menus->action(time ? "showTimePopupAction" : "showScorePopupAction")->setEnabled(!shown);
     m_menus->layoutToolbarRow();
 }
@@ -354,7 +354,7 @@ TableWindow MainWindow::tableWindow() const
 void MainWindow::tableResized()
 {
     m_menus->layoutToolbarRow();
-    m_menus->placeStatusBar(m_store.text(Fld::StatusBar) == "Y");
+    m_menus->placeStatusBar(isOn(m_store, Switch::StatusBar));
     if (m_firstActivationPending) {
         m_tableWidget->picture().fillRect({0, 0, m_tableWidget->width(), m_tableWidget->height()},
                                         defaultBackgroundColour(m_ports.graphics));
@@ -407,7 +407,7 @@ void MainWindow::paintDeal()
     // The dealt table laid out and painted: its layout and scroll bar are those the cards go to.
     table.relayoutAndRepaint();
     placeScrollBar();
-    if (m_store.text(Fld::Deal_Animation) != "Y" || !isVisible()) {
+    if (!isOn(m_store, Switch::DealAnimation) || !isVisible()) {
         showTable();
         return;
     }
@@ -441,8 +441,8 @@ void MainWindow::showTravel(const Game& before)
     const std::vector<CardTravel> travels = cardTravels(*m_table, before, after);
     if (travels.empty())
         return;
-    const TravelPace pace{int(numberOr(m_store.text(Fld::Speed_Move_Card), 10)), m_slowGlide,
-                          m_store.text(Fld::Cards_Shadowed) != "N"};
+    const TravelPace pace{moveStepMs(m_store), m_slowGlide,
+                          isOn(m_store, Switch::CardsShadowed)};
     cardsMoving(true);
     animateTravels(*m_table, before, after, travels, pace, animationPorts(), animationScreen());
     cardsMoving(false);
@@ -496,8 +496,8 @@ void MainWindow::moved(const Game& before, const Move& move, bool dragged)
     // A waste turned over shows its cards travelling back by its own switch.
     const bool turnsWaste = move.kind == MoveKind::Stock && StockCommand(move.card) == StockCommand::Waste
         && before.cards.piles.stock[0].empty();
-    const Field animates = turnsWaste ? Fld::Redeal_Animation : Fld::Cards_Animate;
-    if (!dragged && move.kind != MoveKind::TurnUp && isVisible() && m_store.text(animates) != "N")
+    const Switch animates = turnsWaste ? Switch::RedealAnimation : Switch::CardsAnimate;
+    if (!dragged && move.kind != MoveKind::TurnUp && isVisible() && isOn(m_store, animates))
         showTravel(before);
     m_table->relayoutAndRepaint();
     placeScrollBar();
@@ -614,7 +614,7 @@ void MainWindow::timerTick()
     if (!m_session.timerRunning())
         return;
     m_menus->showTime(fromProgramText(m_session.timeText(m_ports.locale.timeSeparator)));
-    if (m_store.text(Fld::ShowPilesSize) == "Y" && m_hoverTime >= 0 && !m_pileSizeTip->isVisible()) {
+    if (isOn(m_store, Switch::ShowPilesSize) && m_hoverTime >= 0 && !m_pileSizeTip->isVisible()) {
         const long long now = (long long)m_ports.clock.tickMs();
         if (now - m_hoverTime >= TooltipDelayMs || now < m_hoverTime) {
             m_hoverTime = -1;
@@ -677,7 +677,7 @@ void MainWindow::moved(QMouseEvent* event)
     m_hoverTime = -1;
     const QPoint at = event->position().toPoint();
     if (m_pointer->holding()) {
-        const int chosen = int(numberOr(m_store.text(Fld::Cursor), 0)) + 10;
+        const int chosen = pointerShape(m_store) + 10;
         if (m_cursors.count(chosen))
             m_tableWidget->setCursor(m_cursors.at(chosen));
         autoScroll(at);
@@ -717,7 +717,7 @@ void MainWindow::autoScroll(QPoint at)
 
 void MainWindow::released(QMouseEvent* event)
 {
-    const int chosen = int(numberOr(m_store.text(Fld::Cursor), 0));
+    const int chosen = pointerShape(m_store);
     if (m_cursors.count(chosen))
         m_tableWidget->setCursor(m_cursors.at(chosen));
     const EndOfGameQueue::Work work(*m_endOfGame);
@@ -753,7 +753,7 @@ void MainWindow::removeInputFilter(InputFilter::Kind kind)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    const bool confirm = m_config.readText("Preference", "ConfirmQuit", "N") != "N";
+    const bool confirm = isOn(m_config, Switch::ConfirmQuit);
     WindowPlacement(m_config).save(*this);
     if (m_animationRunning) {
         // The animation's end closes the window.
@@ -775,9 +775,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_endOfGame->showBeforeClosing();
     m_cardCounter->savePreferences();
     hide();
-    if (m_store.text(Fld::Sounds_Enabled) == "Y")
+    if (isOn(m_store, Switch::SoundsEnabled))
         m_ports.sound.stop();
-    m_config.writeText("Preference", "AutoPlay", autoPlay() ? "Y" : "N");
+    setOn(m_config, Switch::AutoPlay, autoPlay());
     m_tableWidget->onResize = nullptr;
     event->accept();
 }

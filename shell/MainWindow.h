@@ -209,7 +209,7 @@ private:
     // the end of a game shows may open now (the queue itself waits for the moves under way).
     bool mayShowEndOfGame() const;
 
-    void setBoxShown(Field key, bool shown);
+    void setBoxShown(Switch box, bool shown);
     // After the Customize dialog: the table drawn with the session's look; the toolbar, boxes,
     // scroll bar and pointer as stored.
     void showCustomizedLook();

@@ -26,6 +26,7 @@
 
 #include "engine/Sounds.h"
 #include "platform/qt/QtText.h"
+#include "storage/Preferences.h"
 #include "storage/CustomGames.h"
 #include "storage/Favourites.h"
 #include "storage/FileLookup.h"
@@ -124,7 +125,7 @@ void MainWindow::showHelp(const std::function<void(HelpWindow&)>& page)
 
 void MainWindow::showGameInformation()
 {
-    const int gameId = int(numberOr(m_store.text(Fld::GameId), -1));
+    const int gameId = currentGameId(m_store);
     if (gameId < 0)
         return;
     GameInfoDialog dialog(m_context, gameId, this);
@@ -146,7 +147,7 @@ void MainWindow::customizeRules()
         return;
     const auto save = [this](const std::string& name, const Customization& values) {
         // A customization of a customized game is a new one of its catalogue game.
-        const int base = m_catalogue.baseGameId(int(numberOr(m_store.text(Fld::GameId), -1)));
+        const int base = m_catalogue.baseGameId(currentGameId(m_store));
         const CustomGameWrite added =
             addCustomGameRecord(m_files.dataFile("GAM_CUST.DAT"), name, base, customizationText(values));
         if (!added.ok)
@@ -154,7 +155,7 @@ void MainWindow::customizeRules()
         return added.ok ? added.code : -1;
     };
     const auto remove = [this] {
-        return deleteCustomGame(int(numberOr(m_store.text(Fld::GameId), -1)),
+        return deleteCustomGame(currentGameId(m_store),
                                 trimRight(m_store.text(Fld::Game_name)), false);
     };
     CustomRulesDialog dialog(m_context, CustomizeCommands{save, remove}, this);
@@ -183,7 +184,7 @@ void MainWindow::offerNewGame(int gameId, const std::string& name)
 
 bool MainWindow::deleteCustomGame(int gameId, const std::string& name, bool fromBrowser)
 {
-    const bool onTable = m_session.hasGame() && gameId == int(numberOr(m_store.text(Fld::GameId), -1));
+    const bool onTable = m_session.hasGame() && gameId == currentGameId(m_store);
     const std::string note = "Note: the statistics for this game will also be deleted.";
     const std::string question = onTable && fromBrowser
         ? "You are now playing " + name + ".\rAre you sure you want to delete this game?\r" + note
@@ -252,7 +253,7 @@ void MainWindow::showPlayers()
     if (!dialog.playerChanged())
         return;
     // The new player's first game: the game on the table dealt anew for him.
-    const int gameId = int(numberOr(m_store.text(Fld::GameId), -1));
+    const int gameId = currentGameId(m_store);
     if (m_session.hasGame() && startGame(gameId, m_store.text(Fld::Game_name), true))
         return;
     enterNoGameState();
@@ -261,7 +262,7 @@ void MainWindow::showPlayers()
 void MainWindow::showHiScores(int gameId)
 {
     if (gameId < 0)
-        gameId = int(numberOr(m_store.text(Fld::GameId), -1));
+        gameId = currentGameId(m_store);
     if (gameId < 0 && !m_catalogue.games().empty())
         gameId = m_catalogue.games().front().gameId;
     HiScoresDialog dialog(m_context, HiScoresDialog::Mode::Menu, gameId, 0, {}, this);
@@ -280,7 +281,7 @@ bool MainWindow::startGame(int gameId, const std::string& gameName, bool newNumb
     if (animating())
         return false;
     hidePileSizeTip();
-    const int previous = int(numberOr(m_store.text(Fld::GameId), -1));
+    const int previous = currentGameId(m_store);
     if (gameId != previous || !gameInProgress())
         m_table->screenFlags().forcedMedium = false;
     return m_session.startGame(gameId, gameName, player.empty() ? m_store.text(Fld::UserDefault) : player,
@@ -457,7 +458,7 @@ void MainWindow::runWinningAnimation(std::optional<std::string> pattern, std::op
     const WinningChoice preferred = winningChoice(m_config);
     const std::optional<WinningPattern> chosen =
         winningPatternNamed(pattern.value_or(preferred.pattern), m_ports.random);
-    const int speed = int(numberOr(m_store.text(Fld::Speed_Move_Card), 10));
+    const int speed = moveStepMs(m_store);
     const auto ended = [this, finished = std::move(finished)] {
         m_animationRunning = false;
         removeInputFilter(InputFilter::Kind::Animation);
@@ -518,13 +519,13 @@ void MainWindow::showCustomizedLook()
 
 void MainWindow::applyCustomizedWindow()
 {
-    m_windowPreferences.toolbarLarge = m_config.readText("Preference", "ToolBar_Large", "N") == "Y";
-    m_windowPreferences.toolbarFlat = m_config.readText("Preference", "ToolBar_Flat", "Y") == "Y";
+    m_windowPreferences.toolbarLarge = isOn(m_config, Switch::ToolBarLarge);
+    m_windowPreferences.toolbarFlat = isOn(m_config, Switch::ToolBarFlat);
     m_menus->applyToolbarSize(m_windowPreferences.toolbarLarge);
     m_menus->applyButtonStyle(m_windowPreferences.toolbarFlat);
-    m_menus->action("showTimePopupAction")->setEnabled(m_store.text(Fld::Show_Time) != "Y");
-    m_menus->action("showScorePopupAction")->setEnabled(m_store.text(Fld::Show_Score) != "Y");
-    const int chosen = int(numberOr(m_store.text(Fld::Cursor), 0));
+    m_menus->action("showTimePopupAction")->setEnabled(!isOn(m_store, Switch::ShowTime));
+    m_menus->action("showScorePopupAction")->setEnabled(!isOn(m_store, Switch::ShowScore));
+    const int chosen = pointerShape(m_store);
     if (m_cursors.count(chosen))
         m_tableWidget->setCursor(m_cursors.at(chosen));
     else

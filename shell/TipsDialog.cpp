@@ -1,5 +1,7 @@
 #include "shell/TipsDialog.h"
 
+#include "storage/Preferences.h"
+
 #include "ui/DialogButtons.h"
 #include "ui/AppContext.h"
 
@@ -87,7 +89,7 @@ TipsDialog::TipsDialog(AppContext& context, QWidget* parent) : QDialog(parent), 
 
     m_startUp = new QCheckBox(QStringLiteral("Show tips at startup"), this);
     m_startUp->setObjectName(QStringLiteral("startUpCheck"));
-    m_startUp->setChecked(context.config.readText("Preference", "Tips_StartUp", "N") == "Y");
+    m_startUp->setChecked(isOn(context.config, Switch::TipsStartUp));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_startUp);
@@ -124,7 +126,7 @@ void TipsDialog::previousTip() { showTip((m_tip + tipCount() - 1) % tipCount());
 void TipsDialog::done(int result)
 {
     m_context.config.writeNumber("Preference", "Tips_Num", m_tip);
-    m_context.config.writeText("Preference", "Tips_StartUp", m_startUp->isChecked() ? "Y" : "N");
+    setOn(m_context.config, Switch::TipsStartUp, m_startUp->isChecked());
     QDialog::done(result);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/WindowPlacement.h"
 
+#include "storage/Preferences.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -20,14 +22,14 @@ void WindowPlacement::restore(QWidget& window) const
     window.setGeometry(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() - 100)),
                        std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() - 100)),
                        std::max(width, 320), std::max(height, 240));
-    if (m_config.readText("Preference", "MainWindowState_Maximized", "Y") == "Y")
+    if (isOn(m_config, Switch::MainWindowMaximized))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 void WindowPlacement::save(const QWidget& window)
 {
     const bool maximised = window.isMaximized();
-    m_config.writeText("Preference", "MainWindowState_Maximized", maximised ? "Y" : "N");
+    setOn(m_config, Switch::MainWindowMaximized, maximised);
     if (maximised)
         return;
     const QRect placed = window.geometry();

@@ -139,8 +139,8 @@ PlayerStatistics readStatistics(StatsFiles& files, const SessionStore& store, in
         files.reportDamage(path, "the record of " + player + " in section [" + gameSection(gameId) + "] cannot be read");
     stats.record = read.record;
     if (isCurrent(store, gameId, player)) {
-        stats.sessionWon = numberOr(store.text(Fld::SessionWon), 0);
-        stats.sessionLost = numberOr(store.text(Fld::SessionLost), 0);
+        stats.sessionWon = sessionWon(store);
+        stats.sessionLost = sessionLost(store);
     }
     return stats;
 }

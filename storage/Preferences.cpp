@@ -1,5 +1,6 @@
 #include "storage/Preferences.h"
 
+#include "storage/StringTable.h"
 #include "storage/TextUtils.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ constexpr SwitchKey table[] = {
     {Switch::RightClickTableaus, "RightClick_To_Tableaus", Fld::RightClick_To_Tableaus, true},
     {Switch::DoubleClickFoundations, "DoubleClick_To_Foundations", Fld::DoubleClick_To_Foundations, true},
     {Switch::DoubleClickTableaus, "DoubleClick_To_Tableaus", Fld::DoubleClick_To_Tableaus, false},
+    {Switch::StatusBar, "StatusBar", Fld::StatusBar, false},
     {Switch::AutoPlay, "AutoPlay", NoField, true},
     {Switch::Solver, "Solver", NoField, true},
     {Switch::WinnableDealsOnly, "Winnable_Deals_Only", NoField, false},
@@ -46,6 +48,8 @@ constexpr SwitchKey table[] = {
     {Switch::CardCounterTableauOnly, "CardCounter_Tableau", NoField, false},
     {Switch::CardCounterInverse, "CardCounter_Inverse", NoField, false},
     {Switch::CardCounterVisible, "CardCounter_Visible", NoField, false},
+    {Switch::OpenPreviewGame, "Open_Preview_Game", NoField, true},
+    {Switch::MainWindowMaximized, "MainWindowState_Maximized", NoField, true},
 };
 
 // switchKey() finds a row by the switch's number.
@@ -118,6 +122,16 @@ int moveStepMs(const SessionStore& store)
 }
 
 int currentGameId(const SessionStore& store) { return int(numberOr(store.text(Fld::GameId), -1)); }
+
+int languageCode(const SessionStore& store) { return int(numberOr(store.text(Fld::Language), Language)); }
+
+long sessionWon(const SessionStore& store) { return numberOr(store.text(Fld::SessionWon), 0); }
+
+long sessionLost(const SessionStore& store) { return numberOr(store.text(Fld::SessionLost), 0); }
+
+bool defaultBackground(const SessionStore& store) { return switchValue(store.text(Fld::Background_def), false); }
+
+long backgroundPicture(const SessionStore& store) { return numberOr(store.text(Fld::Background_bmp), 0); }
 
 int pointerShape(const SessionStore& store) { return int(numberOr(store.text(Fld::Cursor), DefaultPointerShape)); }
 

@@ -43,7 +43,8 @@ enum class Switch {
     RightClickTableaus,
     DoubleClickFoundations,
     DoubleClickTableaus, // the last of the Customize dialog's switches
-    // Only CFG.DAT keeps these: the Game menu's switches and the card counter's.
+    StatusBar,
+    // Only CFG.DAT keeps these: the Game menu's switches, the card counter's and the windows'.
     AutoPlay,
     Solver,
     WinnableDealsOnly,
@@ -51,8 +52,10 @@ enum class Switch {
     CardCounterTableauOnly,
     CardCounterInverse,
     CardCounterVisible,
+    OpenPreviewGame,     // the game browser shows the chosen game's preview
+    MainWindowMaximized,
 };
-inline constexpr int SwitchCount = int(Switch::CardCounterVisible) + 1;
+inline constexpr int SwitchCount = int(Switch::MainWindowMaximized) + 1;
 inline constexpr int DialogSwitchCount = int(Switch::DoubleClickTableaus) + 1;
 
 // No session field: the preference lives in CFG.DAT only.
@@ -108,5 +111,14 @@ int pointerShape(const SessionStore& store);
 
 // The game chosen (GameId); -1 for none.
 int currentGameId(const SessionStore& store);
+// The first number of the string table in use (Language).
+int languageCode(const SessionStore& store);
+// Games won and lost in this session of the current game and player.
+long sessionWon(const SessionStore& store);
+long sessionLost(const SessionStore& store);
+// The table shows the default background (Background_def), or the numbered picture
+// (Background_bmp; 0 for none).
+bool defaultBackground(const SessionStore& store);
+long backgroundPicture(const SessionStore& store);
 
 } // namespace kst

@@ -37,7 +37,6 @@ struct TextKey {
 
 // The text values read with the switches (which come from their own table).
 constexpr TextKey sessionKeys[] = {
-    {"StatusBar", "N", Fld::StatusBar},
     {"UserDefault", "", Fld::UserDefault},
     {"Undo_Enabled", "0", Fld::Undo_Enabled},
 };

@@ -406,14 +406,14 @@ void paintBackground(AppearanceContext& context, Bitmap& buffer, const Backgroun
         if (!tile(context.graphics, context.messages, dir, buffer, assets::demoBackgroundName, buffer.width(),
                   buffer.height()))
             paintDefault();
-    } else if (store.text(Fld::Background_def) == "Y") {
+    } else if (defaultBackground(store)) {
         paintDefault();
-    } else if (store.text(Fld::Customized_Background) == "Y") {
+    } else if (switchValue(store.text(Fld::Customized_Background), false)) {
         if (const std::unique_ptr<Bitmap> picture = customizedBackground(context))
             tile(buffer, *picture, buffer.width(), buffer.height());
         else
             paintDefault();
-    } else if (const long number = numberOr(store.text(Fld::Background_bmp), 0); number > 0) {
+    } else if (const long number = backgroundPicture(store); number > 0) {
         const std::string name = assets::backgroundName(int(number));
         if (number <= LastTiledBackground) {
             if (!tile(context.graphics, context.messages, dir, buffer, name, buffer.width(), buffer.height()))

@@ -213,7 +213,7 @@ struct ScrollBarState {
 };
 
 struct ScrollInputs {
-    bool vertScrollBar = false; // the VertScrollBar preference is "Y"
+    bool vertScrollBar = false; // the vertical scroll bar preference is on
     int tableauLayout = 0;      // RuleTable[3]
     int cardHeight = 0;
     int tableBottom = 0;

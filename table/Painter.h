@@ -40,7 +40,7 @@ struct TableScene {
     const FanSteps& steps;
     const CardPictures& pictures;
     int dealCounter = 1;   // the stock's deals so far, the first included
-    bool shadowed = true;  // Cards_Shadowed is not "N"
+    bool shadowed = true;  // the cards cast shadows
 };
 
 // The picture of an empty pile: a mark code ("010", "_WASTE" ...) or none. Some rules draw no

@@ -6,6 +6,7 @@
 #include "stats/StatsSummary.h"
 #include "ui/DialogButtons.h"
 #include "stats/ui/StatsTableModel.h"
+#include "storage/Preferences.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
 
@@ -46,7 +47,7 @@ AllGamesStatsDialog::AllGamesStatsDialog(AppContext& context, std::vector<std::s
 {
     setObjectName(QStringLiteral("allGamesStatsDialog"));
     setWindowTitle(QStringLiteral("All games statistics"));
-    const int language = int(numberOr(context.store.text(Fld::Language), Language));
+    const int language = languageCode(context.store);
     const auto title = [&](int n) { return QString::fromLatin1(languageString(language, n).c_str()); };
 
     m_playerCombo = new QComboBox(this);
@@ -108,7 +109,7 @@ void AllGamesStatsDialog::fill()
         return; // the table keeps what it showed
     }
     const auto values = Values(m_values->checkedId());
-    const int currentGame = int(numberOr(m_context.store.text(Fld::GameId), -1));
+    const int currentGame = currentGameId(m_context.store);
     std::vector<std::string> names;
     if (values == Values::CurrentSession) {
         if (const std::string current = m_context.catalogue.gameName(currentGame); !current.empty())
@@ -130,8 +131,8 @@ void AllGamesStatsDialog::fill()
             row.won = r.longestWon;
             row.lost = r.longestLost;
         } else if (currentPlayer) {
-            row.won = numberOr(m_context.store.text(Fld::SessionWon), 0);
-            row.lost = numberOr(m_context.store.text(Fld::SessionLost), 0);
+            row.won = sessionWon(m_context.store);
+            row.lost = sessionLost(m_context.store);
         }
         m_rows.push_back(row);
     }

@@ -5,6 +5,7 @@
 #include "stats/GameLog.h"
 #include "ui/DialogButtons.h"
 #include "stats/ui/StatsTableModel.h"
+#include "storage/Preferences.h"
 #include "storage/SectionFile.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
@@ -40,7 +41,7 @@ GameLogDialog::GameLogDialog(AppContext& context, const std::vector<std::string>
 {
     setObjectName(QStringLiteral("gameLogDialog"));
     setWindowTitle(QStringLiteral("Log statistics"));
-    const int language = int(numberOr(context.store.text(Fld::Language), Language));
+    const int language = languageCode(context.store);
     const auto text = [language](int n) { return QString::fromLatin1(languageString(language, n).c_str()); };
 
     const auto list = [this](const char* name, const char* first, const std::vector<std::string>& names) {

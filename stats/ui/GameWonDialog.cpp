@@ -5,6 +5,7 @@
 #include "stats/StatsSummary.h"
 #include "ui/DialogButtons.h"
 #include "stats/ui/StatisticsDialog.h"
+#include "storage/Preferences.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
 
@@ -169,7 +170,7 @@ GameWonDialog::GameWonDialog(AppContext& context, QWidget* parent) : QDialog(par
 {
     setObjectName(QStringLiteral("gameWonDialog"));
     setWindowTitle(QStringLiteral("Game won"));
-    const int language = int(numberOr(context.store.text(Fld::Language), Language));
+    const int language = languageCode(context.store);
     m_totals = new ResultsGroup(QString(), QStringLiteral("totalChartPicture"), true, language, this);
     m_totals->setObjectName(QStringLiteral("totalGroup"));
 

@@ -15,6 +15,7 @@
 #include "stats/ui/GameLogDialog.h"
 #include "stats/ui/PlayersChartDialog.h"
 #include "stats/ui/OverallScoreDialog.h"
+#include "storage/Preferences.h"
 #include "storage/SectionFile.h"
 #include "storage/StringTable.h"
 #include "storage/TextUtils.h"
@@ -60,14 +61,14 @@ QComboBox* nameList(QWidget* parent, const char* name, const std::vector<std::st
 StatisticsDialog::StatisticsDialog(AppContext& context, QWidget* parent)
     : QDialog(parent),
       m_context(context),
-      m_language(int(numberOr(context.store.text(Fld::Language), Language))),
+      m_language(languageCode(context.store)),
       m_players(playerList(context.config)),
       m_games(allGameNames(context.catalogue, context.customGamesPath))
 {
     setObjectName(QStringLiteral("statisticsDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_playersCombo = nameList(this, "playersCombo", m_players, context.store.text(Fld::UserDefault));
-    const int currentGame = int(numberOr(context.store.text(Fld::GameId), -1));
+    const int currentGame = currentGameId(context.store);
     m_gamesCombo = nameList(this, "gamesCombo", m_games, context.catalogue.gameName(currentGame));
     m_gamesCombo->setMaxVisibleItems(GamesShownInList);
     auto* playerLabel = new QLabel(QStringLiteral("&Player:"), this);
