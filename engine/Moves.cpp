@@ -795,7 +795,7 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
     std::string& to = game.pile(move.to);
     const int position = findCard(from, move.card);
     assert(position >= 0);
-    const bool leaveSlot = game.rules[Rule::TableauLayout] == GridLeavesGaps && move.from.group == PileGroup::Tableau;
+    const bool leaveSlot = tableauFanCode(game.rules) == FanCode::SideBySide && move.from.group == PileGroup::Tableau;
     const int count = leaveSlot ? 1 : cardCount(from) - position;
     u.count = std::uint8_t(count);
     u.position = std::uint8_t(position);

@@ -33,6 +33,23 @@ enum class GameType : int {
 };
 inline GameType gameType(const RuleTable& rules) { return GameType(rules[Rule::GameType]); }
 
+// The layout code of a pile group (RuleTable[3] tableau piles, [4] foundations, [5] reserves): how
+// its cards spread from the pile's position and which card a press takes.
+enum class FanCode : int {
+    Stacked = 0,
+    Down = 1,          // fanned downward
+    Right = 2,         // fanned rightward
+    DownTopOnly = 3,   // fanned downward; a press anywhere on the pile means its top card
+    SideBySide = 4,    // a card width and a gap apart, right to left; a card leaving leaves "000"
+    DownTight = 5,     // fanned downward by a fixed small step
+    RightBySize = 6,   // fanned rightward by a step that follows the card size
+    GridSlots = 8,     // grid layouts whose slots are drop candidates one by one
+    GridSlotsToo = 9,
+};
+inline FanCode tableauFanCode(const RuleTable& rules) { return FanCode(rules[Rule::TableauLayout]); }
+inline FanCode foundationFanCode(const RuleTable& rules) { return FanCode(rules[Rule::FoundationLayout]); }
+inline FanCode reserveFanCode(const RuleTable& rules) { return FanCode(rules[Rule::ReserveLayout]); }
+
 // BuildCode (RuleTable[75 + i] foundations, [163 + i] tableau piles): how a pile builds. A code that
 // only sets the suits leaves the ranks to the direction rule; a code not listed builds in any suit
 // by the direction rule.
@@ -172,8 +189,5 @@ inline constexpr int TakeBackFromTwo = 2;         // RuleTable[16]: only from a 
 inline constexpr int WasteTopFixed = 2;           // RuleTable[17]: the waste's top card cannot be moved
 inline constexpr int WasteTakesNeighbours = 2;    // RuleTable[264]: the waste takes a card one rank away in suit
 inline constexpr int WasteNotPlaced = 4;          // RuleTable[265]
-inline constexpr int GridLeavesGaps = 4;          // RuleTable[3]: a card leaving a tableau slot leaves "000"
-inline constexpr int GridOfSlots = 8;             // RuleTable[3]: grid layouts whose slots are
-inline constexpr int GridOfSlotsToo = 9;          //   drop candidates one by one
 
 } // namespace kst

@@ -119,7 +119,7 @@ private:
             if (!takes(k) || !dealOne(tableauPile(k)))
                 continue;
             // In the grid of rows the first row keeps a gap for every card dealt.
-            if (m_r[Rule::TableauLayout] == GridOfSlots)
+            if (tableauFanCode(m_r) == FanCode::GridSlots)
                 tableau(0) += EmptySlot;
         }
     }

@@ -127,7 +127,7 @@ int Evaluation::valueAfter(const Game& game, const Move& drop, bool turnUps)
     const std::string& from = game.pile(drop.from);
     const std::string& to = game.pile(drop.to);
     const int position = findCard(from, drop.card);
-    if (position < 0 || drop.to.isNone() || game.rules[Rule::TableauLayout] == GridLeavesGaps)
+    if (position < 0 || drop.to.isNone() || tableauFanCode(game.rules) == FanCode::SideBySide)
         return m_total; // grids: no estimate, the value as it is
     const int n = cardCount(from);
     int value = m_total - m_pile[std::size_t(slotOf(drop.from))] - m_pile[std::size_t(slotOf(drop.to))];

@@ -50,8 +50,8 @@ bool fixedSupportCode(int code)
 // Layout and rules that give a pile's place a meaning of its own.
 bool placesMatter(const RuleTable& r)
 {
-    const int layout = r[Rule::TableauLayout];
-    return layout == GridLeavesGaps || layout == GridOfSlots || layout == GridOfSlotsToo
+    const FanCode layout = tableauFanCode(r);
+    return layout == FanCode::SideBySide || layout == FanCode::GridSlots || layout == FanCode::GridSlotsToo
         || (r[Rule::BlockedRows] > 0 && r[Rule::BlockedPiles] > 0) || r[Rule::StockRestriction] != 0
         || r[Rule::AutoFill] >= 6 || gameType(r) != GameType::Ordinary;
 }

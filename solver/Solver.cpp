@@ -333,7 +333,7 @@ int Solver::Search::foreseeable(const Child& child) const
     const Move& m = child.move;
     if (!m_rulesStill || child.presses != 0 || m.kind != MoveKind::Drop || m_game.movesMade == 0
         || m.from.group == PileGroup::Stock || m.to.group == PileGroup::Stock
-        || m_game.rules[Rule::TableauLayout] == GridLeavesGaps
+        || tableauFanCode(m_game.rules) == FanCode::SideBySide
         || (m.to.group == PileGroup::Tableau && m_game.rules[Rule::TableauBuildCode + m.to.index] == BuildCodes::GridJump))
         return -1;
     const std::string& from = m_game.pile(m.from);

@@ -4,36 +4,39 @@ namespace kst {
 
 FanStyle tableauFan(const RuleTable& rules)
 {
-    const int code = rules[Rule::TableauLayout];
+    const FanCode code = tableauFanCode(rules);
     switch (code) {
-    case 1:
-    case 3:
-    case 5: return {Spread::Down, code};
-    case 2:
-    case 4:
-    case 6: return {Spread::Right, code};
-    // Stacked piles and the grid-slot codes 7, 8, 9, whose cards lie on their position.
-    default: return {Spread::Stacked, code};
+    case FanCode::Down:
+    case FanCode::DownTopOnly:
+    case FanCode::DownTight: return {Spread::Down, code};
+    case FanCode::Right:
+    case FanCode::SideBySide:
+    case FanCode::RightBySize: return {Spread::Right, code};
+    case FanCode::Stacked:
+    case FanCode::GridSlots:
+    case FanCode::GridSlotsToo: break;
     }
+    // Stacked piles, the grid slots and codes no game uses: the cards lie on their position.
+    return {Spread::Stacked, code};
 }
 
 FanStyle foundationFan(const RuleTable& rules)
 {
-    const int code = rules[Rule::FoundationLayout];
-    if (code == 1 || code == 3)
-        return {Spread::Down, 1};
-    const int tableau = rules[Rule::TableauLayout];
-    if (tableau == 2 || tableau == 6)
+    const FanCode code = foundationFanCode(rules);
+    if (code == FanCode::Down || code == FanCode::DownTopOnly)
+        return {Spread::Down, FanCode::Down};
+    const FanCode tableau = tableauFanCode(rules);
+    if (tableau == FanCode::Right || tableau == FanCode::RightBySize)
         return {Spread::Right, tableau};
     return {Spread::Stacked, code};
 }
 
 FanStyle reserveFan(const RuleTable& rules)
 {
-    const int code = rules[Rule::ReserveLayout];
-    if (code == 1 || code == 3 || code == 5)
-        return {Spread::Down, code == 3 ? 1 : code};
-    if (code == 2)
+    const FanCode code = reserveFanCode(rules);
+    if (code == FanCode::Down || code == FanCode::DownTopOnly || code == FanCode::DownTight)
+        return {Spread::Down, code == FanCode::DownTopOnly ? FanCode::Down : code};
+    if (code == FanCode::Right)
         return {Spread::Right, code};
     return {Spread::Stacked, code};
 }
@@ -50,13 +53,15 @@ Fan fanOf(std::string_view pile, FanStyle style, const DeckTable& deck, const Fa
         int step = 0;
         if (style.spread != Spread::Stacked) {
             switch (style.code) {
-            case 1:
-            case 3: step = down ? steps.downVertical : steps.upVertical; break;
-            case 2: step = down ? steps.downHorizontal : steps.upHorizontal; break;
-            case 6: step = down ? steps.code6Down : steps.code6Up; break;
-            case 4: step = card.width + steps.sideBySideGap; break;
-            case 5: step = steps.tight; break;
-            default: break;
+            case FanCode::Down:
+            case FanCode::DownTopOnly: step = down ? steps.downVertical : steps.upVertical; break;
+            case FanCode::Right: step = down ? steps.downHorizontal : steps.upHorizontal; break;
+            case FanCode::RightBySize: step = down ? steps.bySizeDown : steps.bySizeUp; break;
+            case FanCode::SideBySide: step = card.width + steps.sideBySideGap; break;
+            case FanCode::DownTight: step = steps.tight; break;
+            case FanCode::Stacked:
+            case FanCode::GridSlots:
+            case FanCode::GridSlotsToo: break;
             }
         }
         fan.offsets.push_back(offset);

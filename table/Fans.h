@@ -5,6 +5,7 @@
 
 #include "cards/Piles.h"
 #include "cards/RuleTable.h"
+#include "engine/RuleCodes.h"
 #include "platform/Geometry.h"
 #include "table/Layout.h"
 
@@ -18,12 +19,12 @@ enum class Spread { Stacked, Down, Right };
 // A group's spread and the layout code whose steps it takes.
 struct FanStyle {
     Spread spread = Spread::Stacked;
-    int code = 0;
+    FanCode code = FanCode::Stacked;
 };
 
 FanStyle tableauFan(const RuleTable& rules);
-// Foundations fan downward by their own code 1 or 3; to the right they follow the tableau's
-// horizontal codes 2 and 6; otherwise they stack.
+// Foundations fan downward by their own downward codes; to the right they follow the tableau's
+// rightward fans; otherwise they stack.
 FanStyle foundationFan(const RuleTable& rules);
 FanStyle reserveFan(const RuleTable& rules);
 

@@ -46,11 +46,11 @@ PileHit hitTest(const HitTestTable& t, Point point)
     }
 
     const FanStyle style = tableauFan(t.rules);
-    const int code = style.code;
+    const FanCode code = style.code;
     const Spread spread = style.spread;
     const int n = std::clamp(int(t.rules[Rule::TableauCount]), 0, Rule::MaxTableaus);
     for (int k = 0; k < n; ++k) {
-        const int i = code == 4 ? n - 1 - k : k;
+        const int i = code == FanCode::SideBySide ? n - 1 - k : k;
         const PileRef ref = tableauPile(i);
         if (!t.positions.isPlaced(ref))
             continue;
@@ -64,12 +64,12 @@ PileHit hitTest(const HitTestTable& t, Point point)
         const int acrossLength = right ? cardHeight : cardWidth;
         if (!within(along, 0, alongLength) || !within(across, 0, acrossLength))
             continue;
-        if (spread == Spread::Stacked || code == 3)
+        if (spread == Spread::Stacked || code == FanCode::DownTopOnly)
             return {ref, topCard(pile), p};
         for (std::size_t c = 0; c < fan.offsets.size(); ++c)
             if (within(along, fan.offsets[c], fan.offsets[c] + fan.bands[c]))
                 return {ref, cardAt(pile, int(c)), cornerOf(p, spread, fan.offsets[c])};
-        if (code != 4)
+        if (code != FanCode::SideBySide) // a press between cards side by side finds none
             return {ref, 0, p};
     }
 

@@ -1,5 +1,6 @@
 #include "table/Layout.h"
 
+#include "engine/RuleCodes.h"
 #include "storage/TextUtils.h"
 
 #include <algorithm>
@@ -93,8 +94,8 @@ FanSteps setFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card)
 {
     if (cardSizeLetter == FitCardSize) {
         FanSteps big = setFanSteps(rules, 'B');
-        for (int* length : {&big.upVertical, &big.upHorizontal, &big.downVertical, &big.downHorizontal, &big.code6Up,
-                            &big.code6Down, &big.sideBySideGap, &big.tight})
+        for (int* length : {&big.upVertical, &big.upHorizontal, &big.downVertical, &big.downHorizontal, &big.bySizeUp,
+                            &big.bySizeDown, &big.sideBySideGap, &big.tight})
             if (*length != 0)
                 *length = scaledToFit(*length, card);
         return big;
@@ -111,21 +112,21 @@ FanSteps setFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card)
         }
     };
     FanSteps steps;
-    const int c3 = rules[Rule::TableauLayout], c5 = rules[Rule::ReserveLayout];
-    if (c3 == 1 || c5 == 1) {
+    const FanCode tableau = tableauFanCode(rules), reserve = reserveFanCode(rules);
+    if (tableau == FanCode::Down || reserve == FanCode::Down) {
         const Row r = bySize({18, 4}, {14, 4}, {3, 3});
         steps.upVertical = r.up;
         steps.downVertical = r.down;
     }
-    if (c3 == 2 || c5 == 2) {
+    if (tableau == FanCode::Right || reserve == FanCode::Right) {
         const Row r = bySize({12, 4}, {10, 4}, {3, 3});
         steps.upHorizontal = r.up;
         steps.downHorizontal = r.down;
     }
-    if (c3 == 6) {
+    if (tableau == FanCode::RightBySize) {
         const Row r = bySize({7, 7}, {5, 5}, {3, 3});
-        steps.code6Up = r.up;
-        steps.code6Down = r.down;
+        steps.bySizeUp = r.up;
+        steps.bySizeDown = r.down;
     }
     return steps;
 }
@@ -201,22 +202,30 @@ DealtCards dealtTo(const RuleTable& rules, int tableau)
 
 // The length from a pile's position to the far edge of its last card, for `down` face-down cards
 // under `up` face-up ones, along the spread of a layout code; the card itself when it stacks.
-int fanLength(int code, DealtCards cards, const FanSteps& steps, CardSize card)
+bool fansRight(FanCode code)
+{
+    return code == FanCode::Right || code == FanCode::SideBySide || code == FanCode::RightBySize;
+}
+
+int fanLength(FanCode code, DealtCards cards, const FanSteps& steps, CardSize card)
 {
     if (cards.count() <= 1)
-        return code == 2 || code == 4 || code == 6 ? card.width : card.height;
+        return fansRight(code) ? card.width : card.height;
     const int gaps = cards.count() - 1;
     // The steps below the top card: face-down cards first, then face-up ones.
     const int downSteps = std::min(cards.down, gaps), upSteps = gaps - downSteps;
     switch (code) {
-    case 1:
-    case 3: return downSteps * steps.downVertical + upSteps * steps.upVertical + card.height;
-    case 2: return downSteps * steps.downHorizontal + upSteps * steps.upHorizontal + card.width;
-    case 6: return downSteps * steps.code6Down + upSteps * steps.code6Up + card.width;
-    case 4: return gaps * (card.width + steps.sideBySideGap) + card.width;
-    case 5: return gaps * steps.tight + card.height;
-    default: return card.height;
+    case FanCode::Down:
+    case FanCode::DownTopOnly: return downSteps * steps.downVertical + upSteps * steps.upVertical + card.height;
+    case FanCode::Right: return downSteps * steps.downHorizontal + upSteps * steps.upHorizontal + card.width;
+    case FanCode::RightBySize: return downSteps * steps.bySizeDown + upSteps * steps.bySizeUp + card.width;
+    case FanCode::SideBySide: return gaps * (card.width + steps.sideBySideGap) + card.width;
+    case FanCode::DownTight: return gaps * steps.tight + card.height;
+    case FanCode::Stacked:
+    case FanCode::GridSlots:
+    case FanCode::GridSlotsToo: break;
     }
+    return card.height;
 }
 
 } // namespace
@@ -233,9 +242,9 @@ bool cardFits(const RuleTable& rules, const LayoutInputs& in, FitLevel level)
     const PilePositions positions = computeLayout(rules, in);
     const FanSteps steps = setFanSteps(rules, FitCardSize, in.card);
     const CardSize card = in.card;
-    const int tableauCode = rules[Rule::TableauLayout];
-    const bool tableauRight = tableauCode == 2 || tableauCode == 4 || tableauCode == 6;
-    const bool tableauDown = tableauCode == 1 || tableauCode == 3;
+    const FanCode tableauCode = tableauFanCode(rules);
+    const bool tableauRight = fansRight(tableauCode);
+    const bool tableauDown = tableauCode == FanCode::Down || tableauCode == FanCode::DownTopOnly;
     // A whole suit: a tableau fanned downward can take a run of thirteen cards on its dealt ones.
     constexpr int SuitCards = 13;
 
@@ -312,7 +321,7 @@ FanSteps scaledSteps(const FanSteps& steps, double scale)
 {
     FanSteps scaled = steps;
     for (int* length : {&scaled.upVertical, &scaled.upHorizontal, &scaled.downVertical, &scaled.downHorizontal,
-                        &scaled.code6Up, &scaled.code6Down, &scaled.sideBySideGap, &scaled.tight})
+                        &scaled.bySizeUp, &scaled.bySizeDown, &scaled.sideBySideGap, &scaled.tight})
         *length = scaledLength(*length, scale);
     return scaled;
 }

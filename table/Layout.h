@@ -5,6 +5,7 @@
 
 #include "cards/Piles.h"
 #include "cards/RuleTable.h"
+#include "engine/RuleCodes.h"
 #include "platform/CardArt.h"
 #include "platform/Geometry.h"
 #include "storage/SessionStore.h"
@@ -77,8 +78,8 @@ struct FanSteps {
     int upHorizontal = 0;
     int downVertical = 0;
     int downHorizontal = 0;
-    int code6Up = 0;
-    int code6Down = 0;
+    int bySizeUp = 0;   // the rightward fan whose step follows the card size
+    int bySizeDown = 0;
     int sideBySideGap = 6;
     int tight = 3;
     friend bool operator==(const FanSteps&, const FanSteps&) = default;
@@ -214,7 +215,7 @@ struct ScrollBarState {
 
 struct ScrollInputs {
     bool vertScrollBar = false; // the vertical scroll bar preference is on
-    int tableauLayout = 0;      // RuleTable[3]
+    FanCode tableauLayout = FanCode::Stacked;
     int cardHeight = 0;
     int tableBottom = 0;
     int clientHeight = 0;

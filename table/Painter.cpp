@@ -331,7 +331,7 @@ void TablePainter::repairPile(PileRef pile, std::string_view oldText, Target tar
         return;
     const std::string& newText = *m_scene.cards.piles.pile(pile);
     const FanStyle style = fanStyleOf(pile);
-    if (pile.group == PileGroup::Tableau && style.code == 3 && cardCount(newText) > 0)
+    if (pile.group == PileGroup::Tableau && style.code == FanCode::DownTopOnly && cardCount(newText) > 0)
         return;
     const Rect before = pileExtent(pile, oldText);
     const Rect after = pileExtent(pile, newText);

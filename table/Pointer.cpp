@@ -17,10 +17,6 @@ int overlap(const Rect& a, const Rect& b)
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// Reserves fanned by these layout codes show their cards, so a peek may raise one.
-constexpr int ReserveFannedDown = 1;
-constexpr int ReserveFannedRight = 2;
-
 } // namespace
 
 std::vector<PileRef> dropCandidates(const TableView& table, const Rect& dragged, std::size_t most)
@@ -229,9 +225,9 @@ void TablePointer::doubleClick(const PointerEvent& event)
 void TablePointer::peek(const PileHit& hit)
 {
     const Game& game = m_c.session.game();
-    const int layout = game.rules[Rule::ReserveLayout];
-    const bool fannedReserve = hit.pile.group == PileGroup::Reserve
-        && (layout == ReserveFannedDown || layout == ReserveFannedRight);
+    const FanCode layout = reserveFanCode(game.rules);
+    // A fanned reserve shows its cards, so a peek may raise one.
+    const bool fannedReserve = hit.pile.group == PileGroup::Reserve && (layout == FanCode::Down || layout == FanCode::Right);
     const bool shows = isCardNumber(hit.card) && !game.cards.deck.isFaceDown(hit.card)
         && (hit.pile.group == PileGroup::Tableau || fannedReserve);
     if (!shows) {

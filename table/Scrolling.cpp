@@ -8,8 +8,10 @@ ScrollDecision decideScrollBar(const ScrollInputs& in, ScrollBarState bar)
 {
     ScrollDecision d;
     d.bar = bar;
-    const int code = in.tableauLayout;
-    const bool wanted = in.vertScrollBar && (code == 1 || code == 8 || code == 9);
+    // Only piles that grow downward without end need the bar.
+    const FanCode code = in.tableauLayout;
+    const bool wanted =
+        in.vertScrollBar && (code == FanCode::Down || code == FanCode::GridSlots || code == FanCode::GridSlotsToo);
     const int twoH = 2 * in.cardHeight;
     const bool mustGrow = (!bar.visible && in.clientHeight < in.tableBottom)
         || (bar.visible && in.backBufferHeight - twoH < in.tableBottom);

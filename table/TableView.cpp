@@ -305,7 +305,7 @@ bool TableView::updateScrollBar()
 {
     ScrollInputs in;
     in.vertScrollBar = isOn(m_context.store, Switch::VertScrollBar);
-    in.tableauLayout = rules()[Rule::TableauLayout];
+    in.tableauLayout = tableauFanCode(rules());
     in.cardHeight = m_pictures.size().height;
     in.tableBottom = m_tableBottom;
     in.clientHeight = scaledLength(m_window.clientHeight, m_pictures.scale());

@@ -358,7 +358,7 @@ TEST(MovesDrop, TheWasteTakesANeighbourInSuitOnlyWhenTheRuleSaysSo)
 TEST(MovesApply, AGridSlotLeavesAGapAndUndoFillsIt)
 {
     Game game = table({{tableauPile(0), {H(5), S(9)}}, {tableauPile(1), {D(10)}}},
-                      {{Rule::TableauLayout, GridLeavesGaps}});
+                      {{Rule::TableauLayout, int(FanCode::SideBySide)}});
     const Game before = game;
     const Move move = dropMove(game, S(9), tableauPile(1));
     ASSERT_FALSE(move.isNone());

@@ -696,7 +696,7 @@ TEST(HitTest, FoundationReserveAndRightwardFans)
 
 TEST(Scrolling, TheBarGrowsWithTheTableAndGoesWhenItFits)
 {
-    ScrollInputs in{true, 1, 96, 900, 700, 730};
+    ScrollInputs in{true, FanCode::Down, 96, 900, 700, 730};
     const ScrollDecision grow = decideScrollBar(in, {});
     EXPECT_EQ(grow.action, ScrollDecision::Action::Grow);
     EXPECT_EQ(grow.bufferGrowth, 192 + 200);
@@ -707,9 +707,9 @@ TEST(Scrolling, TheBarGrowsWithTheTableAndGoesWhenItFits)
     EXPECT_EQ(reset.action, ScrollDecision::Action::Reset);
     EXPECT_EQ(reset.bar, (ScrollBarState{false, 0, 100}));
 
-    in = {true, 2, 96, 900, 700, 730}; // a tableau fanned rightward never scrolls
+    in = {true, FanCode::Right, 96, 900, 700, 730}; // a tableau fanned rightward never scrolls
     EXPECT_EQ(decideScrollBar(in, {}).action, ScrollDecision::Action::None);
-    in = {false, 1, 96, 900, 700, 730};
+    in = {false, FanCode::Down, 96, 900, 700, 730};
     EXPECT_EQ(decideScrollBar(in, {}).action, ScrollDecision::Action::None);
 
     EXPECT_EQ(scrollBarRect(1024, 700, 16, 60), (Rect{1008, 62, 16, 638}));
