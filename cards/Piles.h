@@ -144,6 +144,23 @@ void forEachPile(const PileGroups& piles, Visit&& visit)
         visit(reservePile(i), piles.reserves[i]);
 }
 
+// ---- where a card lies ------------------------------------------------------------------------
+
+// A pile and a 0-based position in it from the bottom; the default value is nowhere.
+struct CardPlace {
+    PileRef pile;
+    int position = -1;
+
+    constexpr bool isNowhere() const { return pile.isNone(); }
+    friend constexpr bool operator==(const CardPlace&, const CardPlace&) = default;
+};
+
+inline constexpr CardPlace Nowhere{};
+
+// Searched in group order: stock, waste, second waste, foundations, tableau, reserves. Nowhere for
+// a number that is no card.
+CardPlace locateCard(const PileGroups& piles, int card);
+
 // ---- pile names ------------------------------------------------------------------------------
 
 // Empty for no pile.
@@ -161,23 +178,20 @@ bool appendCard(PileGroups& piles, DeckTable& deck, PileRef ref, int card, Face 
 
 enum class RemoveMode : std::int8_t { Delete = 1, LeaveSlot = 2 };
 
-// Where a removed card was; the values are the codes other data records.
+// The kind of pile a card was removed from, as other data records code it.
 enum class RemovedFrom : std::int8_t {
     NotFound = -1, Stock = 1, Waste = 2, SecondWaste = 3, Tableau = 4, Foundation = 5, Reserve = 6
 };
-
-struct Removal {
-    RemovedFrom from = RemovedFrom::NotFound;
-    PileRef pile;
-};
+RemovedFrom removedFromCode(PileRef pile);
 
 // Takes the card out of the first pile that holds it, searched in this order: the waste, the
 // tableau piles in use, all foundations, the stock, the second waste, all reserves; within a pile
 // from the bottom. LeaveSlot writes "000" in its place. Card 0 is no card and is never found.
-Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse);
+// Gives where the card was; nowhere when it was not found.
+CardPlace removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse);
 // As removeCard with Delete, and an empty slot just below the card goes with it: taking a card
 // back off a grid also takes back the gap it was moved into.
-Removal removeCardFromGrid(PileGroups& piles, int card, int tableauInUse);
+CardPlace removeCardFromGrid(PileGroups& piles, int card, int tableauInUse);
 
 // Empties every pile; the entries stay.
 void clearTable(PileGroups& piles);

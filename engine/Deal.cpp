@@ -473,7 +473,7 @@ private:
     // Takes the card off the table, or else out of the deck; false when it is nowhere.
     bool takeFromAnywhere(int card)
     {
-        return removeCard(m_piles, card, RemoveMode::Delete, Rule::MaxTableaus).from != RemovedFrom::NotFound
+        return !removeCard(m_piles, card, RemoveMode::Delete, Rule::MaxTableaus).isNowhere()
             || takeOut(card);
     }
 

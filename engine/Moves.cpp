@@ -532,20 +532,6 @@ void discardFrom(const Game& game, PileRef pile, std::vector<Move>& out)
 
 // ---- where a card lies ---------------------------------------------------------------------------
 
-CardPlace locateCard(const Game& game, int card)
-{
-    CardPlace place;
-    if (!isCardNumber(card))
-        return place;
-    forEachPile(game.cards.piles, [&](PileRef ref, const std::string& text) {
-        if (!place.pile.isNone())
-            return;
-        if (const int position = findCard(text, card); position >= 0)
-            place = {ref, position};
-    });
-    return place;
-}
-
 // ---- picking up ----------------------------------------------------------------------------------
 
 PickUp pickUp(const Game& game, PileRef from, int card)
