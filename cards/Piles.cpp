@@ -256,7 +256,7 @@ CardPlace removeCardFromGrid(PileGroups& piles, int card, int tableauInUse)
 void clearTable(PileGroups& piles)
 {
     // clear() rather than a fresh value keeps each text's storage for the next deal.
-    for (auto& p : piles.stock)
+    for (auto& p : piles.stockGroup)
         p.clear();
     for (auto& p : piles.foundations)
         p.clear();

@@ -101,17 +101,24 @@ struct PileGroups {
     static constexpr int TableauEntries = 28;
     static constexpr int ReserveEntries = 8;
 
-    std::array<std::string, StockEntries> stock;
+    std::array<std::string, StockEntries> stockGroup; // the stock, the waste, the second waste
     std::array<std::string, FoundationEntries> foundations;
     std::array<std::string, TableauEntries> tableau;
     std::array<std::string, ReserveEntries> reserves;
+
+    std::string& stock() { return stockGroup[0]; }
+    std::string& waste() { return stockGroup[1]; }
+    std::string& secondWaste() { return stockGroup[2]; }
+    const std::string& stock() const { return stockGroup[0]; }
+    const std::string& waste() const { return stockGroup[1]; }
+    const std::string& secondWaste() const { return stockGroup[2]; }
 
     // The pile's text; nullptr when the reference names no pile or an entry beyond its group.
     // Searches ask this all the time: it is inline.
     std::string* pile(PileRef ref)
     {
         switch (ref.group) {
-        case PileGroup::Stock: return entry(stock, ref.index);
+        case PileGroup::Stock: return entry(stockGroup, ref.index);
         case PileGroup::Foundation: return entry(foundations, ref.index);
         case PileGroup::Tableau: return entry(tableau, ref.index);
         case PileGroup::Reserve: return entry(reserves, ref.index);
@@ -135,7 +142,7 @@ template <typename Visit>
 void forEachPile(const PileGroups& piles, Visit&& visit)
 {
     for (int i = 0; i < PileGroups::StockEntries; ++i)
-        visit(PileRef{PileGroup::Stock, std::int8_t(i)}, piles.stock[i]);
+        visit(PileRef{PileGroup::Stock, std::int8_t(i)}, piles.stockGroup[i]);
     for (int i = 0; i < PileGroups::FoundationEntries; ++i)
         visit(foundationPile(i), piles.foundations[i]);
     for (int i = 0; i < PileGroups::TableauEntries; ++i)

@@ -311,7 +311,7 @@ bool wasteTakes(const Game& g, int card)
 {
     if (g.rules[Rule::WasteDrops] != WasteTakesNeighbours)
         return false;
-    const int top = topCard(g.cards.piles.stock[1]);
+    const int top = topCard(g.cards.piles.waste());
     if (!isCardNumber(top) || g.rules.suitOf(top) != g.rules.suitOf(card))
         return false;
     return rank(card) == nextRank(rank(top)) || rank(card) == previousRank(rank(top));
@@ -327,7 +327,7 @@ bool aceAndKing(int a, int b)
 // May the tableau top card go onto the second waste's top card?
 bool discardAllowed(const Game& g, int card)
 {
-    const int top = topCard(g.cards.piles.stock[2]);
+    const int top = topCard(g.cards.piles.secondWaste());
     if (!isCardNumber(top))
         return false;
     if (gameType(g.rules) == GameType::DiscardTurning)
@@ -619,7 +619,7 @@ Move stockMove(const Game& game, PileRef pressed)
 
 Move fillTableausMove(const Game& game)
 {
-    if (game.cards.piles.stock[0].empty() || emptyTableaus(game) == 0)
+    if (game.cards.piles.stock().empty() || emptyTableaus(game) == 0)
         return NoMove;
     return {MoveKind::Stock, std::uint8_t(StockCommand::FillTableaus), {}, {}};
 }
@@ -806,7 +806,7 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
             std::string& jumped = game.cards.piles.tableau[std::size_t(slot)];
             if (const int card = topCard(jumped); isCardNumber(card)) {
                 jumped.resize(jumped.size() - 3);
-                game.cards.piles.stock[2] += cardDigits(card);
+                game.cards.piles.secondWaste() += cardDigits(card);
                 u.jumpedPile = std::int8_t(slot);
                 u.jumpedCard = std::uint8_t(card);
             }
@@ -817,7 +817,7 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
 void takeCardsBack(Game& game, const MoveUndo& u)
 {
     if (u.jumpedPile >= 0) {
-        std::string& waste = game.cards.piles.stock[2];
+        std::string& waste = game.cards.piles.secondWaste();
         waste.resize(waste.size() - 3);
         game.cards.piles.tableau[std::size_t(u.jumpedPile)] += cardDigits(u.jumpedCard);
     }
@@ -850,18 +850,18 @@ void runStock(Game& game, const Move& move, MoveUndo& u)
     DeckTable& deck = game.cards.deck;
     if (command == StockCommand::Waste || command == StockCommand::SecondWaste) {
         u.dealtTo = command == StockCommand::Waste ? WastePile : SecondWastePile;
-        u.turnedOver = command == StockCommand::Waste && piles.stock[0].empty();
+        u.turnedOver = command == StockCommand::Waste && piles.stock().empty();
         // Only the cards that go can turn: the waste's when it is turned over, else the stock's top.
-        const std::string& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock[0];
+        const std::string& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock();
         const int going = u.turnedOver ? cardCount(source) : std::max(1, int(game.rules[Rule::CardsPerStockClick]));
         CardSet down;
         for (int p = std::max(0, cardCount(source) - going); p < cardCount(source); ++p)
             if (deck.isFaceDown(cardAt(source, p)))
                 down.set(std::size_t(cardAt(source, p)));
-        const int stockBefore = cardCount(piles.stock[0]);
+        const int stockBefore = cardCount(piles.stock());
         runStockCommand(game, command);
-        u.count = std::uint8_t(std::abs(cardCount(piles.stock[0]) - stockBefore));
-        const std::string& moved = u.turnedOver ? piles.stock[0] : game.pile(u.dealtTo);
+        u.count = std::uint8_t(std::abs(cardCount(piles.stock()) - stockBefore));
+        const std::string& moved = u.turnedOver ? piles.stock() : game.pile(u.dealtTo);
         for (int p = cardCount(moved) - u.count; p < cardCount(moved); ++p)
             if (const int card = cardAt(moved, p); down.test(std::size_t(card)) != deck.isFaceDown(card))
                 u.flipped.set(std::size_t(card));
@@ -935,9 +935,9 @@ void undo(Game& game, const MoveUndo& u)
     switch (u.move.kind) {
     case MoveKind::Stock:
         if (u.turnedOver)
-            moveTops(game.cards.piles.stock[0], game.pile(u.dealtTo), u.count);
+            moveTops(game.cards.piles.stock(), game.pile(u.dealtTo), u.count);
         else if (!u.dealtTo.isNone())
-            moveTops(game.pile(u.dealtTo), game.cards.piles.stock[0], u.count);
+            moveTops(game.pile(u.dealtTo), game.cards.piles.stock(), u.count);
         for (const auto& [pile, text] : u.piles)
             game.pile(pile) = text;
         break;

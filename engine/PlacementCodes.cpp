@@ -232,7 +232,7 @@ bool bringsCompanion(const Context& c)
         const int companion = cardOf(p == Jack ? Ace : Queen, c.rules.suitOf(c.card()));
         const auto isCompanion = [&](int top) { return isCardNumber(top) && rank(top) == rank(companion)
                                                     && c.rules.suitOf(top) == c.rules.suitOf(companion); };
-        if (isCompanion(topCard(c.piles.stock[1])))
+        if (isCompanion(topCard(c.piles.waste())))
             return true;
         for (int i = 0; i < c.tableausInUse(); ++i) {
             if (isCompanion(topCard(c.tableau(i))))
@@ -387,7 +387,7 @@ std::optional<bool> completeRule(const Context& c)
     case BuildCodes::DownNotFromReserve:
         return !c.fromReserve() && onEmptyOr(c, oneDown(c) || (c.q.wrap == WrapRules::Round && kingOnAce(c)));
     case BuildCodes::SameColourUpLastWasteCard:
-        if (c.wasteCount() > 1 || (c.wasteCount() == 1 && c.card() != topCard(c.piles.stock[1])))
+        if (c.wasteCount() > 1 || (c.wasteCount() == 1 && c.card() != topCard(c.piles.waste())))
             return false;
         return onEmptyOr(c, c.sameColour() && oneUp(c));
     case BuildCodes::SameRank:

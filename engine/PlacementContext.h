@@ -33,8 +33,8 @@ struct Context {
     std::string_view targetPile() const;
     std::string_view foundations(int index) const;   // empty text outside 0..15
     std::string_view tableau(int index) const;   // empty text outside 0..27
-    int stockCount() const { return cardCount(piles.stock[0]); }
-    int wasteCount() const { return cardCount(piles.stock[1]); }
+    int stockCount() const { return cardCount(piles.stock()); }
+    int wasteCount() const { return cardCount(piles.waste()); }
     int foundationsInUse() const;
     int tableausInUse() const;
 

@@ -73,8 +73,8 @@ std::uint64_t PositionKey::keyAfter(const Game& game, PileRef from, int position
 // its bottom, then the stock from its top.
 std::uint64_t PositionKey::dealingOrderHash(const Game& game) const
 {
-    const std::string& waste = game.cards.piles.stock[1];
-    const std::string& stock = game.cards.piles.stock[0];
+    const std::string& waste = game.cards.piles.waste();
+    const std::string& stock = game.cards.piles.stock();
     std::uint64_t h = 0;
     int at = 0;
     for (int p = 0; p < cardCount(waste); ++p, ++at)

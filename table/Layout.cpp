@@ -145,7 +145,7 @@ int notPlacedMarker(PileGroup group)
 
 void PilePositions::reset()
 {
-    stock.fill({StockNotPlaced, StockNotPlaced});
+    stockGroup.fill({StockNotPlaced, StockNotPlaced});
     foundations.fill({FoundationNotPlaced, FoundationNotPlaced});
     tableau.fill({TableauNotPlaced, TableauNotPlaced});
     reserves.fill({ReserveNotPlaced, ReserveNotPlaced});
@@ -158,7 +158,7 @@ Point* PilePositions::entry(PileRef ref)
         return i >= 0 && i < int(group.size()) ? &group[std::size_t(i)] : nullptr;
     };
     switch (ref.group) {
-    case PileGroup::Stock: return pick(stock);
+    case PileGroup::Stock: return pick(stockGroup);
     case PileGroup::Foundation: return pick(foundations);
     case PileGroup::Tableau: return pick(tableau);
     case PileGroup::Reserve: return pick(reserves);

@@ -184,7 +184,7 @@ TEST(Piles, RemoveInBothModes)
 TEST(Piles, RemoveOfAMissingCardChangesNothing)
 {
     PileGroups piles;
-    piles.stock[0] = "001002";
+    piles.stock() = "001002";
     piles.tableau[5] = "003000";
     piles.reserves[7] = "004";
     const PileGroups before = piles;
@@ -203,13 +203,13 @@ TEST(Piles, RemoveSearchesInOrder)
     // The same number in several piles: each removal takes the first in the search order.
     PileGroups piles;
     piles.reserves[0] = "009";
-    piles.stock[2] = "009";
-    piles.stock[0] = "009";
+    piles.secondWaste() = "009";
+    piles.stock() = "009";
     piles.foundations[15] = "009";
     piles.foundations[0] = "009";
     piles.tableau[1] = "009009";
     piles.tableau[0] = "009";
-    piles.stock[1] = "009";
+    piles.waste() = "009";
     const struct {
         RemovedFrom from;
         PileRef pile;
@@ -256,7 +256,7 @@ TEST(Piles, RemoveFromGridTakesTheSlotBelow)
 TEST(Piles, ClearEmptiesEveryPile)
 {
     CardTable table;
-    table.piles.stock[0] = "001";
+    table.piles.stock() = "001";
     table.piles.tableau[27] = "002003";
     clearTable(table.piles);
     EXPECT_EQ(table.piles, PileGroups{});
@@ -265,7 +265,7 @@ TEST(Piles, ClearEmptiesEveryPile)
 TEST(Piles, TableIsOkFindsTheFirstFault)
 {
     PileGroups good;
-    good.stock[0] = "001002";
+    good.stock() = "001002";
     good.tableau[0] = "003000";
     good.foundations[3] = "108";
     EXPECT_EQ(tableIsOk(good), "");
