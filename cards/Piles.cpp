@@ -106,6 +106,18 @@ std::string cardDigits(int card)
     return {char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)};
 }
 
+int countCards(std::string_view pile)
+{
+    // Every move asks for the score again: the digits are looked at, not read as numbers.
+    int n = 0;
+    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
+        const unsigned a = unsigned(pile[at] - '0'), b = unsigned(pile[at + 1] - '0');
+        const unsigned c = unsigned(pile[at + 2] - '0');
+        n += a <= 9 && b <= 9 && c <= 9 && (a | b | c) != 0 ? 1 : 0;
+    }
+    return n;
+}
+
 int findCard(std::string_view pile, int card)
 {
     if (card < 0 || card > 999) { // only a malformed element reads as such a number

@@ -34,6 +34,8 @@ inline constexpr std::string_view EmptySlot = "000";
 
 // The card number as a pile writes it: three digits ("017"); 0 gives the empty slot "000".
 std::string cardDigits(int card);
+// Cards in a pile, empty slots not counted.
+int countCards(std::string_view pile);
 // The position from the bottom of the card's element in the pile (a card lies there at most once;
 // of the gaps "000" a grid may hold, the lowest); -1 when it holds none.
 int findCard(std::string_view pile, int card);
@@ -60,6 +62,54 @@ constexpr int topCard(std::string_view pile)
 {
     const int count = cardCount(pile);
     return count == 0 ? 0 : cardAt(pile, count - 1);
+}
+
+// As cardAt for a position known to lie in a well-formed pile. Searches read every element of
+// every pile they hash, so this one does not check.
+constexpr int uncheckedCardAt(std::string_view pile, int position)
+{
+    const char* d = pile.data() + std::size_t(position) * 3;
+    return (d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0');
+}
+
+// The elements from a position to the top, and the top `count` elements, as text.
+constexpr std::string_view elementsFrom(std::string_view pile, int position)
+{
+    return pile.substr(std::size_t(position) * 3);
+}
+constexpr std::string_view topElements(std::string_view pile, int count)
+{
+    return pile.substr(pile.size() - std::size_t(count) * 3);
+}
+
+// ---- editing a pile text ----
+// Positions are 0-based from the bottom and lie within the pile; moves and deals call these in
+// their inner loops, so they do not check.
+
+inline void eraseCardAt(std::string& pile, int position) { pile.erase(std::size_t(position) * 3, 3); }
+// 0 inserts an empty slot.
+inline void insertCardAt(std::string& pile, int position, int card)
+{
+    pile.insert(std::size_t(position) * 3, cardDigits(card));
+}
+inline void replaceCardAt(std::string& pile, int position, int card)
+{
+    pile.replace(std::size_t(position) * 3, 3, cardDigits(card));
+}
+// Puts one element given as text (three digits) at the position, in place of what lay there.
+inline void replaceElementAt(std::string& pile, int position, std::string_view element)
+{
+    pile.replace(std::size_t(position) * 3, 3, element);
+}
+// "000" in place of the card, so that the cards above keep their positions.
+inline void leaveGap(std::string& pile, int position) { pile.replace(std::size_t(position) * 3, 3, EmptySlot); }
+// Keeps the bottom `count` elements.
+inline void keepBottom(std::string& pile, int count) { pile.resize(std::size_t(count) * 3); }
+inline void dropTop(std::string& pile, int count) { pile.resize(pile.size() - std::size_t(count) * 3); }
+// Copies `count` elements of `from`, starting at the position, onto the top of `to`.
+inline void appendElements(std::string& to, std::string_view from, int position, int count)
+{
+    to.append(from.substr(std::size_t(position) * 3, std::size_t(count) * 3));
 }
 
 // Face modes of setFaces besides a count of top cards.

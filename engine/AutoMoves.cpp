@@ -81,7 +81,7 @@ std::vector<Move> fillMoves(const Game& game)
                 break;
             const int card = topCard(from);
             moves.push_back({MoveKind::Automatic, std::uint8_t(card), fill.from, tableauPile(k)});
-            from.resize(from.size() - 3);
+            dropTop(from, 1);
             next.cards.piles.tableau[std::size_t(k)] += cardDigits(card);
         }
     }

@@ -449,7 +449,7 @@ struct Destinations {
         };
         const int from = found.start - 1;
         if (found.start >= 0 && found.held == n
-            && std::string_view(found.text) == std::string_view(text).substr(std::size_t(std::max(from, 0)) * 3)
+            && std::string_view(found.text) == elementsFrom(text, std::max(from, 0))
             && found.faceDown == faces(from))
             return found.start;
         bool kept = false;
@@ -458,7 +458,7 @@ struct Destinations {
         found.start = kept ? start : -1;
         if (kept) {
             found.held = n;
-            found.text.assign(text, std::size_t(std::max(start - 1, 0)) * 3);
+            found.text.assign(elementsFrom(text, std::max(start - 1, 0)));
             found.faceDown = faces(start - 1);
         }
         return start;
@@ -786,14 +786,14 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
     u.count = std::uint8_t(count);
     u.position = std::uint8_t(position);
     u.leftSlot = leaveSlot;
-    const std::size_t start = to.size();
-    to.append(from, std::size_t(position) * 3, std::size_t(count) * 3);
+    const int start = cardCount(to);
+    appendElements(to, from, position, count);
     if (leaveSlot)
-        from.replace(std::size_t(position) * 3, 3, EmptySlot);
+        leaveGap(from, position);
     else
-        from.resize(std::size_t(position) * 3);
+        keepBottom(from, position);
     for (int k = 0; k < count; ++k) {
-        const int card = parseCardDigits(std::string_view(to).substr(start + std::size_t(k) * 3, 3));
+        const int card = cardAt(to, start + k);
         if (deck.isFaceDown(card)) {
             deck.setFace(card, Face::Up);
             u.flipped.set(std::size_t(card));
@@ -805,7 +805,7 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
         if (slot >= 0 && slot < tableausInUse(game.rules)) {
             std::string& jumped = game.cards.piles.tableau[std::size_t(slot)];
             if (const int card = topCard(jumped); isCardNumber(card)) {
-                jumped.resize(jumped.size() - 3);
+                dropTop(jumped, 1);
                 game.cards.piles.secondWaste() += cardDigits(card);
                 u.jumpedPile = std::int8_t(slot);
                 u.jumpedCard = std::uint8_t(card);
@@ -818,25 +818,24 @@ void takeCardsBack(Game& game, const MoveUndo& u)
 {
     if (u.jumpedPile >= 0) {
         std::string& waste = game.cards.piles.secondWaste();
-        waste.resize(waste.size() - 3);
+        dropTop(waste, 1);
         game.cards.piles.tableau[std::size_t(u.jumpedPile)] += cardDigits(u.jumpedCard);
     }
     std::string& from = game.pile(u.move.from);
     std::string& to = game.pile(u.move.to);
-    const std::size_t start = to.size() - std::size_t(u.count) * 3;
     if (u.leftSlot)
-        from.replace(std::size_t(u.position) * 3, 3, to, start, 3);
+        replaceElementAt(from, u.position, topElements(to, 1));
     else
-        from.append(to, start, std::string::npos);
-    to.resize(start);
+        from.append(topElements(to, u.count));
+    dropTop(to, u.count);
 }
 
 // The top card of one pile onto the other, `count` times.
 void moveTops(std::string& from, std::string& to, int count)
 {
     for (int i = 0; i < count && !from.empty(); ++i) {
-        to.append(from, from.size() - 3, 3);
-        from.resize(from.size() - 3);
+        to.append(topElements(from, 1));
+        dropTop(from, 1);
     }
 }
 

@@ -34,7 +34,7 @@ constexpr int CardsForTableauLast = 8;
 int popTop(std::string& pile)
 {
     const int card = topCard(pile);
-    pile.resize(pile.size() - 3);
+    dropTop(pile, 1);
     return card;
 }
 
@@ -264,7 +264,7 @@ private:
             for (int p = cardCount(row) - 1; p >= run; --p)
                 if (const int card = cardAt(row, p); isCardNumber(card))
                     gathered.push_back(card);
-            row.resize(std::size_t(run) * 3);
+            keepBottom(row, run);
             row += EmptySlot;
         }
         const std::vector<int> order = reorderGathered(std::move(gathered));
