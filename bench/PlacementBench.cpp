@@ -53,7 +53,7 @@ std::vector<PlacementQuery> questions(const Game& g)
     std::vector<int> cards;
     for (int i = 0; i < 7; ++i)
         cards.push_back(topCard(g.piles.tableau[std::size_t(i)]));
-    cards.push_back(topCard(g.piles.stock[1]));
+    cards.push_back(topCard(g.piles.waste()));
     std::vector<PlacementQuery> out;
     for (int card : cards) {
         for (int i = 0; i < 4; ++i)

@@ -106,6 +106,18 @@ std::string cardDigits(int card)
     return {char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)};
 }
 
+int countCards(std::string_view pile)
+{
+    // Every move asks for the score again: the digits are looked at, not read as numbers.
+    int n = 0;
+    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
+        const unsigned a = unsigned(pile[at] - '0'), b = unsigned(pile[at + 1] - '0');
+        const unsigned c = unsigned(pile[at + 2] - '0');
+        n += a <= 9 && b <= 9 && c <= 9 && (a | b | c) != 0 ? 1 : 0;
+    }
+    return n;
+}
+
 int findCard(std::string_view pile, int card)
 {
     if (card < 0 || card > 999) { // only a malformed element reads as such a number
@@ -134,44 +146,67 @@ int findCard(std::string_view pile, int card)
 namespace {
 
 struct Found {
-    Removal removal;
+    CardPlace place;
     std::string* pile = nullptr;
-    int position = -1;
 };
 
 Found locate(PileGroups& piles, int card, int tableauInUse)
 {
     if (!isCardNumber(card))
         return {};
-    const auto tryPile = [&](PileRef ref, RemovedFrom from, Found& found) {
+    const auto tryPile = [&](PileRef ref, Found& found) {
         std::string* text = piles.pile(ref);
         const int position = findCard(*text, card);
         if (position < 0)
             return false;
-        found = {{from, ref}, text, position};
+        found = {{ref, position}, text};
         return true;
     };
     Found found;
-    if (tryPile(WastePile, RemovedFrom::Waste, found))
+    if (tryPile(WastePile, found))
         return found;
     for (int i = 0; i < std::clamp(tableauInUse, 0, PileGroups::TableauEntries); ++i) {
-        if (tryPile(tableauPile(i), RemovedFrom::Tableau, found))
+        if (tryPile(tableauPile(i), found))
             return found;
     }
     for (int i = 0; i < PileGroups::FoundationEntries; ++i) {
-        if (tryPile(foundationPile(i), RemovedFrom::Foundation, found))
+        if (tryPile(foundationPile(i), found))
             return found;
     }
-    if (tryPile(StockPile, RemovedFrom::Stock, found) || tryPile(SecondWastePile, RemovedFrom::SecondWaste, found))
+    if (tryPile(StockPile, found) || tryPile(SecondWastePile, found))
         return found;
     for (int i = 0; i < PileGroups::ReserveEntries; ++i) {
-        if (tryPile(reservePile(i), RemovedFrom::Reserve, found))
+        if (tryPile(reservePile(i), found))
             return found;
     }
     return {};
 }
 
+// Whether the pile holds the card whose three digits are given; compared, not read, as searches
+// ask this very often.
+bool holdsDigits(std::string_view pile, char d0, char d1, char d2)
+{
+    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
+        if (pile[at] == d0 && pile[at + 1] == d1 && pile[at + 2] == d2)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+CardPlace locateCard(const PileGroups& piles, int card)
+{
+    if (!isCardNumber(card))
+        return Nowhere;
+    const char d0 = char('0' + card / 100), d1 = char('0' + card / 10 % 10), d2 = char('0' + card % 10);
+    CardPlace place;
+    forEachPile(piles, [&](PileRef ref, const std::string& text) {
+        if (place.isNowhere() && holdsDigits(text, d0, d1, d2))
+            place = {ref, findCard(text, card)};
+    });
+    return place;
+}
 
 bool appendCard(PileGroups& piles, PileRef ref, int card)
 {
@@ -190,38 +225,50 @@ bool appendCard(PileGroups& piles, DeckTable& deck, PileRef ref, int card, Face 
     return true;
 }
 
-Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse)
+RemovedFrom removedFromCode(PileRef pile)
+{
+    switch (pile.group) {
+    case PileGroup::Stock:
+        return pile == StockPile ? RemovedFrom::Stock : pile == WastePile ? RemovedFrom::Waste : RemovedFrom::SecondWaste;
+    case PileGroup::Tableau: return RemovedFrom::Tableau;
+    case PileGroup::Foundation: return RemovedFrom::Foundation;
+    case PileGroup::Reserve: return RemovedFrom::Reserve;
+    default: return RemovedFrom::NotFound;
+    }
+}
+
+CardPlace removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse)
 {
     const Found found = locate(piles, card, tableauInUse);
     if (found.pile == nullptr)
         return {};
-    const std::size_t at = std::size_t(found.position) * 3;
+    const std::size_t at = std::size_t(found.place.position) * 3;
     if (mode == RemoveMode::LeaveSlot)
         found.pile->replace(at, 3, EmptySlot);
     else
         found.pile->erase(at, 3);
-    return found.removal;
+    return found.place;
 }
 
-Removal removeCardFromGrid(PileGroups& piles, int card, int tableauInUse)
+CardPlace removeCardFromGrid(PileGroups& piles, int card, int tableauInUse)
 {
     const Found found = locate(piles, card, tableauInUse);
     if (found.pile == nullptr)
         return {};
-    std::size_t at = std::size_t(found.position) * 3;
+    std::size_t at = std::size_t(found.place.position) * 3;
     std::size_t length = 3;
-    if (found.position > 0 && cardAt(*found.pile, found.position - 1) == 0) {
+    if (found.place.position > 0 && cardAt(*found.pile, found.place.position - 1) == 0) {
         at -= 3;
         length += 3;
     }
     found.pile->erase(at, length);
-    return found.removal;
+    return found.place;
 }
 
 void clearTable(PileGroups& piles)
 {
     // clear() rather than a fresh value keeps each text's storage for the next deal.
-    for (auto& p : piles.stock)
+    for (auto& p : piles.stockGroup)
         p.clear();
     for (auto& p : piles.foundations)
         p.clear();

@@ -34,6 +34,8 @@ inline constexpr std::string_view EmptySlot = "000";
 
 // The card number as a pile writes it: three digits ("017"); 0 gives the empty slot "000".
 std::string cardDigits(int card);
+// Cards in a pile, empty slots not counted.
+int countCards(std::string_view pile);
 // The position from the bottom of the card's element in the pile (a card lies there at most once;
 // of the gaps "000" a grid may hold, the lowest); -1 when it holds none.
 int findCard(std::string_view pile, int card);
@@ -60,6 +62,54 @@ constexpr int topCard(std::string_view pile)
 {
     const int count = cardCount(pile);
     return count == 0 ? 0 : cardAt(pile, count - 1);
+}
+
+// As cardAt for a position known to lie in a well-formed pile. Searches read every element of
+// every pile they hash, so this one does not check.
+constexpr int uncheckedCardAt(std::string_view pile, int position)
+{
+    const char* d = pile.data() + std::size_t(position) * 3;
+    return (d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0');
+}
+
+// The elements from a position to the top, and the top `count` elements, as text.
+constexpr std::string_view elementsFrom(std::string_view pile, int position)
+{
+    return pile.substr(std::size_t(position) * 3);
+}
+constexpr std::string_view topElements(std::string_view pile, int count)
+{
+    return pile.substr(pile.size() - std::size_t(count) * 3);
+}
+
+// ---- editing a pile text ----
+// Positions are 0-based from the bottom and lie within the pile; moves and deals call these in
+// their inner loops, so they do not check.
+
+inline void eraseCardAt(std::string& pile, int position) { pile.erase(std::size_t(position) * 3, 3); }
+// 0 inserts an empty slot.
+inline void insertCardAt(std::string& pile, int position, int card)
+{
+    pile.insert(std::size_t(position) * 3, cardDigits(card));
+}
+inline void replaceCardAt(std::string& pile, int position, int card)
+{
+    pile.replace(std::size_t(position) * 3, 3, cardDigits(card));
+}
+// Puts one element given as text (three digits) at the position, in place of what lay there.
+inline void replaceElementAt(std::string& pile, int position, std::string_view element)
+{
+    pile.replace(std::size_t(position) * 3, 3, element);
+}
+// "000" in place of the card, so that the cards above keep their positions.
+inline void leaveGap(std::string& pile, int position) { pile.replace(std::size_t(position) * 3, 3, EmptySlot); }
+// Keeps the bottom `count` elements.
+inline void keepBottom(std::string& pile, int count) { pile.resize(std::size_t(count) * 3); }
+inline void dropTop(std::string& pile, int count) { pile.resize(pile.size() - std::size_t(count) * 3); }
+// Copies `count` elements of `from`, starting at the position, onto the top of `to`.
+inline void appendElements(std::string& to, std::string_view from, int position, int count)
+{
+    to.append(from.substr(std::size_t(position) * 3, std::size_t(count) * 3));
 }
 
 // Face modes of setFaces besides a count of top cards.
@@ -101,17 +151,24 @@ struct PileGroups {
     static constexpr int TableauEntries = 28;
     static constexpr int ReserveEntries = 8;
 
-    std::array<std::string, StockEntries> stock;
+    std::array<std::string, StockEntries> stockGroup; // the stock, the waste, the second waste
     std::array<std::string, FoundationEntries> foundations;
     std::array<std::string, TableauEntries> tableau;
     std::array<std::string, ReserveEntries> reserves;
+
+    std::string& stock() { return stockGroup[0]; }
+    std::string& waste() { return stockGroup[1]; }
+    std::string& secondWaste() { return stockGroup[2]; }
+    const std::string& stock() const { return stockGroup[0]; }
+    const std::string& waste() const { return stockGroup[1]; }
+    const std::string& secondWaste() const { return stockGroup[2]; }
 
     // The pile's text; nullptr when the reference names no pile or an entry beyond its group.
     // Searches ask this all the time: it is inline.
     std::string* pile(PileRef ref)
     {
         switch (ref.group) {
-        case PileGroup::Stock: return entry(stock, ref.index);
+        case PileGroup::Stock: return entry(stockGroup, ref.index);
         case PileGroup::Foundation: return entry(foundations, ref.index);
         case PileGroup::Tableau: return entry(tableau, ref.index);
         case PileGroup::Reserve: return entry(reserves, ref.index);
@@ -135,7 +192,7 @@ template <typename Visit>
 void forEachPile(const PileGroups& piles, Visit&& visit)
 {
     for (int i = 0; i < PileGroups::StockEntries; ++i)
-        visit(PileRef{PileGroup::Stock, std::int8_t(i)}, piles.stock[i]);
+        visit(PileRef{PileGroup::Stock, std::int8_t(i)}, piles.stockGroup[i]);
     for (int i = 0; i < PileGroups::FoundationEntries; ++i)
         visit(foundationPile(i), piles.foundations[i]);
     for (int i = 0; i < PileGroups::TableauEntries; ++i)
@@ -143,6 +200,23 @@ void forEachPile(const PileGroups& piles, Visit&& visit)
     for (int i = 0; i < PileGroups::ReserveEntries; ++i)
         visit(reservePile(i), piles.reserves[i]);
 }
+
+// ---- where a card lies ------------------------------------------------------------------------
+
+// A pile and a 0-based position in it from the bottom; the default value is nowhere.
+struct CardPlace {
+    PileRef pile;
+    int position = -1;
+
+    constexpr bool isNowhere() const { return pile.isNone(); }
+    friend constexpr bool operator==(const CardPlace&, const CardPlace&) = default;
+};
+
+inline constexpr CardPlace Nowhere{};
+
+// Searched in group order: stock, waste, second waste, foundations, tableau, reserves. Nowhere for
+// a number that is no card.
+CardPlace locateCard(const PileGroups& piles, int card);
 
 // ---- pile names ------------------------------------------------------------------------------
 
@@ -161,23 +235,20 @@ bool appendCard(PileGroups& piles, DeckTable& deck, PileRef ref, int card, Face 
 
 enum class RemoveMode : std::int8_t { Delete = 1, LeaveSlot = 2 };
 
-// Where a removed card was; the values are the codes other data records.
+// The kind of pile a card was removed from, as other data records code it.
 enum class RemovedFrom : std::int8_t {
     NotFound = -1, Stock = 1, Waste = 2, SecondWaste = 3, Tableau = 4, Foundation = 5, Reserve = 6
 };
-
-struct Removal {
-    RemovedFrom from = RemovedFrom::NotFound;
-    PileRef pile;
-};
+RemovedFrom removedFromCode(PileRef pile);
 
 // Takes the card out of the first pile that holds it, searched in this order: the waste, the
 // tableau piles in use, all foundations, the stock, the second waste, all reserves; within a pile
 // from the bottom. LeaveSlot writes "000" in its place. Card 0 is no card and is never found.
-Removal removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse);
+// Gives where the card was; nowhere when it was not found.
+CardPlace removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse);
 // As removeCard with Delete, and an empty slot just below the card goes with it: taking a card
 // back off a grid also takes back the gap it was moved into.
-Removal removeCardFromGrid(PileGroups& piles, int card, int tableauInUse);
+CardPlace removeCardFromGrid(PileGroups& piles, int card, int tableauInUse);
 
 // Empties every pile; the entries stay.
 void clearTable(PileGroups& piles);

@@ -61,7 +61,7 @@ bool autoplayPass(const Game& game, AutomaticPlay play, StepMaker& maker)
             round = round || again;
         }
         if (game.rules[Rule::WasteUse] != WasteTopFixed)
-            round = toFoundation(topCard(game.cards.piles.stock[1])) || round;
+            round = toFoundation(topCard(game.cards.piles.waste())) || round;
         for (int i = 0; i < tableausInUse(game.rules); ++i) {
             turnUp(game, i, play, maker);
             if (toFoundation(topCard(game.cards.piles.tableau[std::size_t(i)]))) {

@@ -39,7 +39,7 @@ struct Fill {
 Fill fillFor(const Game& game, int k)
 {
     const PileGroups& piles = game.cards.piles;
-    const bool wasteHas = !piles.stock[1].empty(), stockHas = !piles.stock[0].empty();
+    const bool wasteHas = !piles.waste().empty(), stockHas = !piles.stock().empty();
     const PileRef wasteOrStock = wasteHas ? WastePile : stockHas ? StockPile : PileRef{};
     const PileRef stockOrWaste = stockHas ? StockPile : wasteHas ? WastePile : PileRef{};
     switch (FillSource(game.rules[Rule::AutoFill])) {
@@ -81,7 +81,7 @@ std::vector<Move> fillMoves(const Game& game)
                 break;
             const int card = topCard(from);
             moves.push_back({MoveKind::Automatic, std::uint8_t(card), fill.from, tableauPile(k)});
-            from.resize(from.size() - 3);
+            dropTop(from, 1);
             next.cards.piles.tableau[std::size_t(k)] += cardDigits(card);
         }
     }

@@ -57,8 +57,6 @@ enum class DealMode : int {
 
 int clampCount(int value, int most) { return std::clamp(value, 0, most); }
 
-void eraseAt(std::string& pile, int position) { pile.erase(std::size_t(position) * 3, 3); }
-void insertAt(std::string& pile, int position, int card) { pile.insert(std::size_t(position) * 3, cardDigits(card)); }
 
 class Dealer {
 public:
@@ -354,23 +352,24 @@ private:
             if (position < 0)
                 break;
             const int ace = cardAt(reserve, position);
-            eraseAt(reserve, position);
+            eraseCardAt(reserve, position);
             pile(foundationPile(next++)) = cardDigits(ace);
             ++moved;
         }
 
         std::string& waste = pile(WastePile);
         bool aceFound = false;
-        for (std::size_t at = 0; at + 3 <= waste.size(); at += 3) {
+        // A card taken out lets the next one down into its position, which the loop steps over.
+        for (int p = 0; p < cardCount(waste); ++p) {
             if (moved == 0 && aceFound)
                 break;
-            const int card = parseCardDigits(std::string_view(waste).substr(at, 3));
+            const int card = cardAt(waste, p);
             if (rank(card) == Ace) {
-                waste.erase(at, 3);
+                eraseCardAt(waste, p);
                 append(foundationPile(0), card, Face::Up);
                 aceFound = true;
             } else if (moved > 0) {
-                waste.erase(at, 3);
+                eraseCardAt(waste, p);
                 pile(reservePile(0)) += cardDigits(card);
                 faceUp(reservePile(0), cardCount(pile(reservePile(0))));
                 --moved;
@@ -405,7 +404,7 @@ private:
         for (int f = std::max(first, 0); f <= std::min(last, Rule::MaxFoundations - 1); ++f) {
             if (!accepts(f, card, true))
                 continue;
-            eraseAt(tableau, p);
+            eraseCardAt(tableau, p);
             toFoundation(f, card);
             return true;
         }
@@ -446,11 +445,11 @@ private:
                             target = f;
                     if (target < 0)
                         break;
-                    eraseAt(tableau, p);
+                    eraseCardAt(tableau, p);
                     toFoundation(target, card);
                     std::string& source = pile(StockPile).empty() ? pile(WastePile) : pile(StockPile);
                     if (const int replacement = topCard(source); replacement > 0) {
-                        source.resize(source.size() - 3);
+                        dropTop(source, 1);
                         append(tableauPile(j), replacement, Face::Up);
                     }
                 }
@@ -465,15 +464,15 @@ private:
         for (std::string& tableau : m_piles.tableau)
             for (int p = 1; p < cardCount(tableau); ++p)
                 if (const int card = cardAt(tableau, p); rank(card) == King) {
-                    eraseAt(tableau, p);
-                    insertAt(tableau, 0, card);
+                    eraseCardAt(tableau, p);
+                    insertCardAt(tableau, 0, card);
                 }
     }
 
     // Takes the card off the table, or else out of the deck; false when it is nowhere.
     bool takeFromAnywhere(int card)
     {
-        return removeCard(m_piles, card, RemoveMode::Delete, Rule::MaxTableaus).from != RemovedFrom::NotFound
+        return !removeCard(m_piles, card, RemoveMode::Delete, Rule::MaxTableaus).isNowhere()
             || takeOut(card);
     }
 
@@ -484,7 +483,7 @@ private:
         const int queen = cardOf(Queen, 0);
         const int king = cardOf(King, 0);
         if (takeFromAnywhere(king))
-            insertAt(pile(StockPile), 0, king);
+            insertCardAt(pile(StockPile), 0, king);
         if (takeFromAnywhere(queen))
             append(tableauPile(0), queen, Face::Up);
     }
@@ -519,7 +518,7 @@ private:
         m_table.deck.setFace(topCard(stock), Face::Down);
         for (int p = 0; p < cardCount(stock); ++p)
             if (const int card = cardAt(stock, p); rank(card) != King) {
-                eraseAt(stock, p);
+                eraseCardAt(stock, p);
                 target = cardDigits(card);
                 m_table.deck.setFace(card, Face::Up);
                 return;
@@ -568,7 +567,7 @@ private:
                 });
                 if (fits == sequence.end())
                     continue;
-                tableau.replace(std::size_t(p) * 3, 3, cardDigits(*fits));
+                replaceCardAt(tableau, p, *fits);
                 sequence.erase(fits);
             }
         }
@@ -595,7 +594,7 @@ private:
             const int card = cardAt(tableau, 0);
             if (card <= 0 || !accepts(j, card, true))
                 continue;
-            eraseAt(tableau, 0);
+            eraseCardAt(tableau, 0);
             toFoundation(j, card);
         }
     }
@@ -605,7 +604,7 @@ private:
         for (std::string& tableau : m_piles.tableau)
             for (int p = 0; p < cardCount(tableau); ++p)
                 if (rank(cardAt(tableau, p)) == Ace)
-                    tableau.replace(std::size_t(p) * 3, 3, EmptySlot);
+                    leaveGap(tableau, p);
     }
 
     void emptyPileOfLastCard()

@@ -325,7 +325,7 @@ bool GameSession::moveSound(const Game& before, const Move& move, MoveOrigin ori
     case MoveKind::TurnUp: sound(SoundEvent::FaceUp); return false;
     case MoveKind::Stock: {
         const auto command = StockCommand(move.card);
-        if (command == StockCommand::Waste && before.cards.piles.stock[0].empty()) {
+        if (command == StockCommand::Waste && before.cards.piles.stock().empty()) {
             // The waste turned over: the cards are heard travelling back, or once at once.
             if (!isOn(m_store, Switch::RedealAnimation)) {
                 sound(SoundEvent::RedealAtOnce);
@@ -515,13 +515,13 @@ bool GameSession::step(bool back, bool quiet)
     } else if (from.empty()) {
         return false;
     }
-    const bool stockBefore = !m_game.cards.piles.stock[0].empty();
+    const bool stockBefore = !m_game.cards.piles.stock().empty();
     to.record(tableImage(m_game));
     (back ? m_redoUsed : m_undoUsed) = false;
     const std::string event = from.log.back();
     restoreImage(m_game, from.states.back());
     from.dropLast();
-    const bool stockAfter = !m_game.cards.piles.stock[0].empty();
+    const bool stockAfter = !m_game.cards.piles.stock().empty();
     PlacementCounters& counters = m_game.counters;
     // A waste turned over is seen in the stock; the other counters follow the log.
     if (back && stockBefore && !stockAfter)

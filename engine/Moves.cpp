@@ -311,7 +311,7 @@ bool wasteTakes(const Game& g, int card)
 {
     if (g.rules[Rule::WasteDrops] != WasteTakesNeighbours)
         return false;
-    const int top = topCard(g.cards.piles.stock[1]);
+    const int top = topCard(g.cards.piles.waste());
     if (!isCardNumber(top) || g.rules.suitOf(top) != g.rules.suitOf(card))
         return false;
     return rank(card) == nextRank(rank(top)) || rank(card) == previousRank(rank(top));
@@ -327,7 +327,7 @@ bool aceAndKing(int a, int b)
 // May the tableau top card go onto the second waste's top card?
 bool discardAllowed(const Game& g, int card)
 {
-    const int top = topCard(g.cards.piles.stock[2]);
+    const int top = topCard(g.cards.piles.secondWaste());
     if (!isCardNumber(top))
         return false;
     if (gameType(g.rules) == GameType::DiscardTurning)
@@ -449,7 +449,7 @@ struct Destinations {
         };
         const int from = found.start - 1;
         if (found.start >= 0 && found.held == n
-            && std::string_view(found.text) == std::string_view(text).substr(std::size_t(std::max(from, 0)) * 3)
+            && std::string_view(found.text) == elementsFrom(text, std::max(from, 0))
             && found.faceDown == faces(from))
             return found.start;
         bool kept = false;
@@ -458,7 +458,7 @@ struct Destinations {
         found.start = kept ? start : -1;
         if (kept) {
             found.held = n;
-            found.text.assign(text, std::size_t(std::max(start - 1, 0)) * 3);
+            found.text.assign(elementsFrom(text, std::max(start - 1, 0)));
             found.faceDown = faces(start - 1);
         }
         return start;
@@ -531,20 +531,6 @@ void discardFrom(const Game& game, PileRef pile, std::vector<Move>& out)
 } // namespace
 
 // ---- where a card lies ---------------------------------------------------------------------------
-
-CardPlace locateCard(const Game& game, int card)
-{
-    CardPlace place;
-    if (!isCardNumber(card))
-        return place;
-    forEachPile(game.cards.piles, [&](PileRef ref, const std::string& text) {
-        if (!place.pile.isNone())
-            return;
-        if (const int position = findCard(text, card); position >= 0)
-            place = {ref, position};
-    });
-    return place;
-}
 
 // ---- picking up ----------------------------------------------------------------------------------
 
@@ -633,7 +619,7 @@ Move stockMove(const Game& game, PileRef pressed)
 
 Move fillTableausMove(const Game& game)
 {
-    if (game.cards.piles.stock[0].empty() || emptyTableaus(game) == 0)
+    if (game.cards.piles.stock().empty() || emptyTableaus(game) == 0)
         return NoMove;
     return {MoveKind::Stock, std::uint8_t(StockCommand::FillTableaus), {}, {}};
 }
@@ -800,14 +786,14 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
     u.count = std::uint8_t(count);
     u.position = std::uint8_t(position);
     u.leftSlot = leaveSlot;
-    const std::size_t start = to.size();
-    to.append(from, std::size_t(position) * 3, std::size_t(count) * 3);
+    const int start = cardCount(to);
+    appendElements(to, from, position, count);
     if (leaveSlot)
-        from.replace(std::size_t(position) * 3, 3, EmptySlot);
+        leaveGap(from, position);
     else
-        from.resize(std::size_t(position) * 3);
+        keepBottom(from, position);
     for (int k = 0; k < count; ++k) {
-        const int card = parseCardDigits(std::string_view(to).substr(start + std::size_t(k) * 3, 3));
+        const int card = cardAt(to, start + k);
         if (deck.isFaceDown(card)) {
             deck.setFace(card, Face::Up);
             u.flipped.set(std::size_t(card));
@@ -819,8 +805,8 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
         if (slot >= 0 && slot < tableausInUse(game.rules)) {
             std::string& jumped = game.cards.piles.tableau[std::size_t(slot)];
             if (const int card = topCard(jumped); isCardNumber(card)) {
-                jumped.resize(jumped.size() - 3);
-                game.cards.piles.stock[2] += cardDigits(card);
+                dropTop(jumped, 1);
+                game.cards.piles.secondWaste() += cardDigits(card);
                 u.jumpedPile = std::int8_t(slot);
                 u.jumpedCard = std::uint8_t(card);
             }
@@ -831,26 +817,25 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
 void takeCardsBack(Game& game, const MoveUndo& u)
 {
     if (u.jumpedPile >= 0) {
-        std::string& waste = game.cards.piles.stock[2];
-        waste.resize(waste.size() - 3);
+        std::string& waste = game.cards.piles.secondWaste();
+        dropTop(waste, 1);
         game.cards.piles.tableau[std::size_t(u.jumpedPile)] += cardDigits(u.jumpedCard);
     }
     std::string& from = game.pile(u.move.from);
     std::string& to = game.pile(u.move.to);
-    const std::size_t start = to.size() - std::size_t(u.count) * 3;
     if (u.leftSlot)
-        from.replace(std::size_t(u.position) * 3, 3, to, start, 3);
+        replaceElementAt(from, u.position, topElements(to, 1));
     else
-        from.append(to, start, std::string::npos);
-    to.resize(start);
+        from.append(topElements(to, u.count));
+    dropTop(to, u.count);
 }
 
 // The top card of one pile onto the other, `count` times.
 void moveTops(std::string& from, std::string& to, int count)
 {
     for (int i = 0; i < count && !from.empty(); ++i) {
-        to.append(from, from.size() - 3, 3);
-        from.resize(from.size() - 3);
+        to.append(topElements(from, 1));
+        dropTop(from, 1);
     }
 }
 
@@ -864,18 +849,18 @@ void runStock(Game& game, const Move& move, MoveUndo& u)
     DeckTable& deck = game.cards.deck;
     if (command == StockCommand::Waste || command == StockCommand::SecondWaste) {
         u.dealtTo = command == StockCommand::Waste ? WastePile : SecondWastePile;
-        u.turnedOver = command == StockCommand::Waste && piles.stock[0].empty();
+        u.turnedOver = command == StockCommand::Waste && piles.stock().empty();
         // Only the cards that go can turn: the waste's when it is turned over, else the stock's top.
-        const std::string& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock[0];
+        const std::string& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock();
         const int going = u.turnedOver ? cardCount(source) : std::max(1, int(game.rules[Rule::CardsPerStockClick]));
         CardSet down;
         for (int p = std::max(0, cardCount(source) - going); p < cardCount(source); ++p)
             if (deck.isFaceDown(cardAt(source, p)))
                 down.set(std::size_t(cardAt(source, p)));
-        const int stockBefore = cardCount(piles.stock[0]);
+        const int stockBefore = cardCount(piles.stock());
         runStockCommand(game, command);
-        u.count = std::uint8_t(std::abs(cardCount(piles.stock[0]) - stockBefore));
-        const std::string& moved = u.turnedOver ? piles.stock[0] : game.pile(u.dealtTo);
+        u.count = std::uint8_t(std::abs(cardCount(piles.stock()) - stockBefore));
+        const std::string& moved = u.turnedOver ? piles.stock() : game.pile(u.dealtTo);
         for (int p = cardCount(moved) - u.count; p < cardCount(moved); ++p)
             if (const int card = cardAt(moved, p); down.test(std::size_t(card)) != deck.isFaceDown(card))
                 u.flipped.set(std::size_t(card));
@@ -949,9 +934,9 @@ void undo(Game& game, const MoveUndo& u)
     switch (u.move.kind) {
     case MoveKind::Stock:
         if (u.turnedOver)
-            moveTops(game.cards.piles.stock[0], game.pile(u.dealtTo), u.count);
+            moveTops(game.cards.piles.stock(), game.pile(u.dealtTo), u.count);
         else if (!u.dealtTo.isNone())
-            moveTops(game.pile(u.dealtTo), game.cards.piles.stock[0], u.count);
+            moveTops(game.pile(u.dealtTo), game.cards.piles.stock(), u.count);
         for (const auto& [pile, text] : u.piles)
             game.pile(pile) = text;
         break;

@@ -14,13 +14,8 @@ namespace kst {
 
 // ---- where a card lies ---------------------------------------------------------------------------
 
-struct CardPlace {
-    PileRef pile;      // none when the card is on no pile
-    int position = -1; // from the bottom
-};
-
 // Searched in group order: stock, waste, second waste, foundations, tableau, reserves.
-CardPlace locateCard(const Game& game, int card);
+inline CardPlace locateCard(const Game& game, int card) { return locateCard(game.cards.piles, card); }
 
 // ---- picking up ----------------------------------------------------------------------------------
 

@@ -13,22 +13,6 @@ using placement::Context;
 
 namespace {
 
-using Digits = std::array<char, 3>;
-
-constexpr Digits digitsOf(int card)
-{
-    return {char('0' + card / 100), char('0' + card / 10 % 10), char('0' + card % 10)};
-}
-
-bool pileHolds(std::string_view pile, const Digits& digits)
-{
-    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
-        if (pile[at] == digits[0] && pile[at + 1] == digits[1] && pile[at + 2] == digits[2])
-            return true;
-    }
-    return false;
-}
-
 int floorMod(int value, int modulus)
 {
     const int r = value % modulus;
@@ -138,32 +122,6 @@ bool validQuery(const PlacementQuery& q)
 }
 
 } // namespace
-
-// ---- where a card lies -----------------------------------------------------------------------
-
-int whereIs(const PileGroups& piles, int card)
-{
-    if (!isCardNumber(card))
-        return PlaceNowhere;
-    const Digits digits = digitsOf(card);
-    if (pileHolds(piles.stock[0], digits))
-        return PlaceStock;
-    if (pileHolds(piles.stock[1], digits))
-        return PlaceWaste;
-    for (int i = 0; i < PileGroups::FoundationEntries; ++i) {
-        if (pileHolds(piles.foundations[i], digits))
-            return placeOfFoundation(i);
-    }
-    for (int i = 0; i < PileGroups::TableauEntries; ++i) {
-        if (pileHolds(piles.tableau[i], digits))
-            return placeOfTableau(i);
-    }
-    for (int i = 0; i < PileGroups::ReserveEntries; ++i) {
-        if (pileHolds(piles.reserves[i], digits))
-            return placeOfReserve(i);
-    }
-    return PlaceNowhere;
-}
 
 // ---- the query -------------------------------------------------------------------------------
 
@@ -398,10 +356,10 @@ int Context::tableausInUse() const
     return std::clamp(int(rules[Rule::TableauCount]), 0, int(PileGroups::TableauEntries));
 }
 
-int Context::source() const
+const CardPlace& Context::source() const
 {
     if (!m_source)
-        m_source = whereIs(piles, q.card);
+        m_source = locateCard(piles, q.card);
     return *m_source;
 }
 

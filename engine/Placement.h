@@ -11,24 +11,6 @@
 
 namespace kst {
 
-// ---- where a card lies ---------------------------------------------------------------------------
-
-inline constexpr int PlaceStock = -99;
-inline constexpr int PlaceWaste = -98;
-inline constexpr int PlaceNowhere = 0;
-constexpr int placeOfFoundation(int index) { return -(index + 1); }   // index 0-based
-constexpr int placeOfTableau(int index) { return index + 1; }         // index 0-based
-constexpr int placeOfReserve(int index) { return -(21 + index); }     // index 0-based
-constexpr bool isTableauPlace(int place) { return place >= 1 && place <= PileGroups::TableauEntries; }
-constexpr bool isReservePlace(int place)
-{
-    return place <= placeOfReserve(0) && place >= placeOfReserve(PileGroups::ReserveEntries - 1);
-}
-
-// -99 stock, -98 waste, -(i + 1) foundation i, j tableau pile j (1-based), -(21 + r) reserve r;
-// 0 anywhere else (the second waste included) and for a number that is no card.
-int whereIs(const PileGroups& piles, int card);
-
 // ---- the test ------------------------------------------------------------------------------------
 
 // What the test reads besides the piles and the rules.

@@ -194,8 +194,8 @@ bool downAfterPreviousFoundation(const Context& c)
 bool pairedFoundations(const Context& c)
 {
     const int i = c.q.pileIndex;
-    const int from = c.source();
-    if (c.stockCount() > 0 && from >= 5 && from <= 8 && !(c.q.toFoundation && i == from - 5))
+    const int from = c.sourceTableau();
+    if (c.stockCount() > 0 && from >= 4 && from <= 7 && !(c.q.toFoundation && i == from - 4))
         return false;
     if (!c.targetEmpty())
         return c.sameSuit() && (c.q.direction == BuildUp ? oneUp(c) : oneDown(c));
@@ -232,7 +232,7 @@ bool bringsCompanion(const Context& c)
         const int companion = cardOf(p == Jack ? Ace : Queen, c.rules.suitOf(c.card()));
         const auto isCompanion = [&](int top) { return isCardNumber(top) && rank(top) == rank(companion)
                                                     && c.rules.suitOf(top) == c.rules.suitOf(companion); };
-        if (isCompanion(topCard(c.piles.stock[1])))
+        if (isCompanion(topCard(c.piles.waste())))
             return true;
         for (int i = 0; i < c.tableausInUse(); ++i) {
             if (isCompanion(topCard(c.tableau(i))))
@@ -248,12 +248,12 @@ bool bringsCompanion(const Context& c)
 bool halvesFeedOwnFoundations(const Context& c)
 {
     if (c.counters.DealCounter <= 1) {
-        const int from = c.source();
+        const int from = c.sourceTableau();
         const bool lowFoundation = c.q.toFoundation && c.q.pileIndex < 4;
         const bool highFoundation = c.q.toFoundation && c.q.pileIndex >= 4;
-        if (from >= 1 && from <= 4 && !lowFoundation)
+        if (from >= 0 && from <= 3 && !lowFoundation)
             return false;
-        if (from >= 7 && from <= 10 && !highFoundation)
+        if (from >= 6 && from <= 9 && !highFoundation)
             return false;
     }
     return onEmptyOr(c, c.sameSuit() && directionAccepts(c));
@@ -267,7 +267,7 @@ bool gridStep(const Context& c)
     if (c.q.toFoundation || !c.targetEmpty() || width <= 0 || !c.fromTableau())
         return false;
     const int to = c.q.pileIndex;
-    const int from = c.source() - 1;
+    const int from = c.sourceTableau();
     const bool sameRow = from / width == to / width;
     return ((from == to - 1 || from == to + 1) && sameRow) || from == to - width || from == to + width;
 }
@@ -276,7 +276,7 @@ bool gridJump(const Context& c)
 {
     if (c.q.toFoundation || !c.targetEmpty() || !c.fromTableau())
         return false;
-    const int between = jumpedSlot(c.source() - 1, c.q.pileIndex, c.rules[Rule::GridWidth]);
+    const int between = jumpedSlot(c.sourceTableau(), c.q.pileIndex, c.rules[Rule::GridWidth]);
     return between >= 0 && holdsCard(c.tableau(between));
 }
 
@@ -387,7 +387,7 @@ std::optional<bool> completeRule(const Context& c)
     case BuildCodes::DownNotFromReserve:
         return !c.fromReserve() && onEmptyOr(c, oneDown(c) || (c.q.wrap == WrapRules::Round && kingOnAce(c)));
     case BuildCodes::SameColourUpLastWasteCard:
-        if (c.wasteCount() > 1 || (c.wasteCount() == 1 && c.card() != topCard(c.piles.stock[1])))
+        if (c.wasteCount() > 1 || (c.wasteCount() == 1 && c.card() != topCard(c.piles.waste())))
             return false;
         return onEmptyOr(c, c.sameColour() && oneUp(c));
     case BuildCodes::SameRank:

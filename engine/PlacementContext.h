@@ -33,19 +33,21 @@ struct Context {
     std::string_view targetPile() const;
     std::string_view foundations(int index) const;   // empty text outside 0..15
     std::string_view tableau(int index) const;   // empty text outside 0..27
-    int stockCount() const { return cardCount(piles.stock[0]); }
-    int wasteCount() const { return cardCount(piles.stock[1]); }
+    int stockCount() const { return cardCount(piles.stock()); }
+    int wasteCount() const { return cardCount(piles.waste()); }
     int foundationsInUse() const;
     int tableausInUse() const;
 
     // ---- where the card comes from, found once when a rule asks ----
-    int source() const;
-    bool fromTableau() const { return isTableauPlace(source()); }
-    bool fromReserve() const { return isReservePlace(source()); }
-    bool fromWaste() const { return source() == PlaceWaste; }
+    const CardPlace& source() const;
+    bool fromTableau() const { return source().pile.group == PileGroup::Tableau; }
+    bool fromReserve() const { return source().pile.group == PileGroup::Reserve; }
+    bool fromWaste() const { return source().pile == WastePile; }
+    // The 0-based tableau pile the card comes from; -1 when it lies elsewhere.
+    int sourceTableau() const { return fromTableau() ? source().pile.index : -1; }
 
 private:
-    mutable std::optional<int> m_source;
+    mutable std::optional<CardPlace> m_source;
 };
 
 // Bottom card of a pile text; 0 for the empty pile.

@@ -73,18 +73,6 @@ bool onlySlots(std::string_view pile)
 
 } // namespace
 
-int countCards(std::string_view pile)
-{
-    // Every move asks for the score again: the digits are looked at, not read as numbers.
-    int n = 0;
-    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
-        const unsigned a = unsigned(pile[at] - '0'), b = unsigned(pile[at + 1] - '0');
-        const unsigned c = unsigned(pile[at + 2] - '0');
-        n += a <= 9 && b <= 9 && c <= 9 && (a | b | c) != 0 ? 1 : 0;
-    }
-    return n;
-}
-
 int tableScore(const PileGroups& piles, const RuleTable& rules)
 {
     const int n = rules[Rule::DeckSize];
@@ -93,14 +81,14 @@ int tableScore(const PileGroups& piles, const RuleTable& rules)
     switch (gameType(rules)) {
     case GameType::RunsFromTwo: return 5 * k39 - n + runsFromTwoScore(piles, tableaus);
     case GameType::OrderedBottoms: return -n + orderedBottomsScore(piles, tableaus);
-    case GameType::SecondWasteScore: return -n + 10 * countCards(piles.stock[2]);
+    case GameType::SecondWasteScore: return -n + 10 * countCards(piles.secondWaste());
     case GameType::Poker: return 0;
     default: break;
     }
     int onFoundations = 0;
     for (int i = 0; i < foundationsInUse(rules); ++i)
         onFoundations += countCards(piles.foundations[std::size_t(i)]);
-    return 5 * k39 - n - 5 * rules[Rule::ScoreConstant2] + 5 * countCards(piles.stock[2]) + 5 * onFoundations;
+    return 5 * k39 - n - 5 * rules[Rule::ScoreConstant2] + 5 * countCards(piles.secondWaste()) + 5 * onFoundations;
 }
 
 void recomputeScore(Game& game)
@@ -129,7 +117,7 @@ bool scoreFollowsHomeOnly(const Game& game)
 bool isWon(const Game& game)
 {
     const PileGroups& piles = game.cards.piles;
-    const bool stockEmpty = piles.stock[0].empty();
+    const bool stockEmpty = piles.stock().empty();
     switch (gameType(game.rules)) {
     case GameType::Poker: return everyTableau(game, [](std::string_view p) { return cardCount(p) >= 1; });
     case GameType::RowDiscards:
@@ -143,7 +131,7 @@ bool isWon(const Game& game)
     case GameType::SecondWasteScore: return game.score == game.rules[Rule::TargetScore];
     default: break;
     }
-    if (!stockEmpty || !piles.stock[1].empty())
+    if (!stockEmpty || !piles.waste().empty())
         return false;
     const bool slotsOnly = gameType(game.rules) == GameType::PairsOfThirteenRows;
     if (!everyTableau(game, [slotsOnly](std::string_view p) { return slotsOnly ? onlySlots(p) : p.empty(); }))

@@ -22,7 +22,4 @@ bool scoreFollowsHomeOnly(const Game& game);
 // The end test of the game's type.
 bool isWon(const Game& game);
 
-// Cards in a pile, empty slots not counted.
-int countCards(std::string_view pile);
-
 } // namespace kst

@@ -34,7 +34,7 @@ constexpr int CardsForTableauLast = 8;
 int popTop(std::string& pile)
 {
     const int card = topCard(pile);
-    pile.resize(pile.size() - 3);
+    dropTop(pile, 1);
     return card;
 }
 
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    std::string& stock() { return m_piles.stock[0]; }
+    std::string& stock() { return m_piles.stock(); }
     std::string& tableau(int k) { return m_piles.tableau[std::size_t(k)]; }
     int tableaus() const { return tableausInUse(m_r); }
     void setFace(int card, bool up) { m_game.cards.deck.setFace(card, up ? Face::Up : Face::Down); }
@@ -104,7 +104,7 @@ private:
     void turnWasteOver()
     {
         ++m_game.counters.DealCounter;
-        std::string& waste = m_piles.stock[1];
+        std::string& waste = m_piles.waste();
         const bool faceUp = m_r[Rule::StockFace] == 0;
         while (!waste.empty())
             append(StockPile, popTop(waste), faceUp);
@@ -264,7 +264,7 @@ private:
             for (int p = cardCount(row) - 1; p >= run; --p)
                 if (const int card = cardAt(row, p); isCardNumber(card))
                     gathered.push_back(card);
-            row.resize(std::size_t(run) * 3);
+            keepBottom(row, run);
             row += EmptySlot;
         }
         const std::vector<int> order = reorderGathered(std::move(gathered));
@@ -293,13 +293,13 @@ private:
         std::string under;
         for (auto it = order.rbegin(); it != order.rend(); ++it)
             under += cardDigits(*it);
-        m_piles.stock[1].insert(0, under);
+        m_piles.waste().insert(0, under);
         for (const int card : order)
             setFace(card, true);
         for (int k = 0; k < n; ++k) {
-            if (!inner(k) || m_r[Rule::TableauDealt + k] == 0 || m_piles.stock[1].empty())
+            if (!inner(k) || m_r[Rule::TableauDealt + k] == 0 || m_piles.waste().empty())
                 continue;
-            append(tableauPile(k), popTop(m_piles.stock[1]), true);
+            append(tableauPile(k), popTop(m_piles.waste()), true);
         }
     }
 
@@ -324,7 +324,7 @@ bool closeUpPossible(const Game& game)
         gapBeforeCard = gapBeforeCard || (emptySeen && !empty);
         emptySeen = emptySeen || empty;
     }
-    return emptySeen && (!game.cards.piles.stock[0].empty() || gapBeforeCard);
+    return emptySeen && (!game.cards.piles.stock().empty() || gapBeforeCard);
 }
 
 } // namespace
@@ -339,16 +339,16 @@ StockCommand stockCommand(const Game& game)
 {
     const RuleTable& r = game.rules;
     const PileGroups& piles = game.cards.piles;
-    const bool stockEmpty = piles.stock[0].empty();
+    const bool stockEmpty = piles.stock().empty();
     const GameType type = gameType(r);
     if (type == GameType::PairsOfThirteenRows && !stockEmpty && !piles.foundations[0].empty())
         return StockCommand::None; // the press selects the stock's card instead
     if (type == GameType::MonteCarlo)
         return closeUpPossible(game) ? StockCommand::CloseUpGrid : StockCommand::None;
-    if (r[Rule::StockToWaste] == 1 && (r[Rule::StockToWasteCondition] == 0 || piles.stock[1].empty())) {
+    if (r[Rule::StockToWaste] == 1 && (r[Rule::StockToWasteCondition] == 0 || piles.waste().empty())) {
         if (!stockEmpty)
             return StockCommand::Waste;
-        const bool turns = r[Rule::RedealMode] < 1 && cardCount(piles.stock[1]) > 1 && redealAllowed(game);
+        const bool turns = r[Rule::RedealMode] < 1 && cardCount(piles.waste()) > 1 && redealAllowed(game);
         return turns ? StockCommand::Waste : StockCommand::None;
     }
     const int mode = r[Rule::RedealMode];
@@ -364,7 +364,7 @@ StockCommand stockCommand(const Game& game)
     if (firstOrLastIs(r, Rule::StockToReserve, reserves, DealsOnPile))
         return StockCommand::AddReserves;
     if (r[Rule::StockToReserve] == ReservesTwiceOrTableauLast)
-        return cardCount(piles.stock[0]) == CardsForTableauLast ? StockCommand::AddTableausLast
+        return cardCount(piles.stock()) == CardsForTableauLast ? StockCommand::AddTableausLast
                                                                 : StockCommand::AddReservesTwice;
     if (r[Rule::StockToReserve] == ReservesInTurn)
         return StockCommand::AlternateReserve;
@@ -376,7 +376,7 @@ StockCommand stockCommand(const Game& game)
 StockCommand wasteCommand(const Game& game)
 {
     const PileGroups& piles = game.cards.piles;
-    if (!piles.stock[0].empty() || !piles.stock[1].empty() || game.rules[Rule::RedealMode] <= 0)
+    if (!piles.stock().empty() || !piles.waste().empty() || game.rules[Rule::RedealMode] <= 0)
         return StockCommand::None;
     return redealAllowed(game) ? StockCommand::Redeal : StockCommand::None;
 }

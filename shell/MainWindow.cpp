@@ -495,7 +495,7 @@ void MainWindow::moved(const Game& before, const Move& move, bool dragged)
 {
     // A waste turned over shows its cards travelling back by its own switch.
     const bool turnsWaste = move.kind == MoveKind::Stock && StockCommand(move.card) == StockCommand::Waste
-        && before.cards.piles.stock[0].empty();
+        && before.cards.piles.stock().empty();
     const Switch animates = turnsWaste ? Switch::RedealAnimation : Switch::CardsAnimate;
     if (!dragged && move.kind != MoveKind::TurnUp && isVisible() && isOn(m_store, animates))
         showTravel(before);

@@ -24,7 +24,6 @@ constexpr std::uint64_t cardTerm(int position, int card, bool faceDown)
 }
 constexpr std::uint64_t sizeTerm(int n) { return mix(std::uint64_t(n) << 40); }
 
-int digitsCard(const char* d) { return (d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0'); }
 
 } // namespace
 
@@ -40,7 +39,7 @@ std::uint64_t PositionKey::pileHash(const Game& game, int slot)
     std::uint64_t h = 0;
     prefix[0] = 0;
     for (int p = 0; p < n; ++p) {
-        const int card = digitsCard(text.data() + std::size_t(p) * 3);
+        const int card = uncheckedCardAt(text, p);
         h ^= cardTerm(p, card, deck.isFaceDown(card));
         prefix[std::size_t(p) + 1] = h;
     }
@@ -56,7 +55,7 @@ std::uint64_t PositionKey::keyAfter(const Game& game, PileRef from, int position
     const std::uint64_t rest = m_prefix[std::size_t(a)][std::size_t(position)] ^ sizeTerm(position);
     std::uint64_t joined = m_prefix[std::size_t(b)][std::size_t(held)];
     for (int p = position; p < n; ++p)
-        joined ^= cardTerm(held + p - position, digitsCard(source.data() + std::size_t(p) * 3), false);
+        joined ^= cardTerm(held + p - position, uncheckedCardAt(source, p), false);
     joined ^= sizeTerm(held + n - position);
     std::uint64_t ordered = m_ordered, exchanged = m_exchanged;
     const auto change = [&](int slot, std::uint64_t was, std::uint64_t now) {
@@ -73,8 +72,8 @@ std::uint64_t PositionKey::keyAfter(const Game& game, PileRef from, int position
 // its bottom, then the stock from its top.
 std::uint64_t PositionKey::dealingOrderHash(const Game& game) const
 {
-    const std::string& waste = game.cards.piles.stock[1];
-    const std::string& stock = game.cards.piles.stock[0];
+    const std::string& waste = game.cards.piles.waste();
+    const std::string& stock = game.cards.piles.stock();
     std::uint64_t h = 0;
     int at = 0;
     for (int p = 0; p < cardCount(waste); ++p, ++at)

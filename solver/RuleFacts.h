@@ -75,7 +75,7 @@ RuleFacts ruleFacts(const Game& game, bool shortcuts = true);
 // Whether alike piles may be exchanged in this position.
 inline bool exchangeableNow(const RuleFacts& facts, const Game& game)
 {
-    return facts.exchangeable && !facts.tableauRedealt && (!facts.stockFeedsPiles || game.cards.piles.stock[0].empty());
+    return facts.exchangeable && !facts.tableauRedealt && (!facts.stockFeedsPiles || game.cards.piles.stock().empty());
 }
 
 } // namespace kst::solver

@@ -502,13 +502,13 @@ bool Solver::Search::leavesSupport(const Move& m, int below) const
 void Solver::Search::pressSteps(Frame& frame)
 {
     const std::size_t records = m_records.size(), line = m_line.size();
-    const std::string stock = m_game.cards.piles.stock[0], waste = m_game.cards.piles.stock[1];
+    const std::string stock = m_game.cards.piles.stock(), waste = m_game.cards.piles.waste();
     int turnsOver = 0;
     for (int n = 1; n <= MostPresses; ++n) {
         const Move next = stockMove(m_game, StockPile);
         // After the waste was turned over twice, the presses show the same cards as in the pass
         // between, with fewer redeals left.
-        if (next.isNone() || (m_game.cards.piles.stock[0].empty() && ++turnsOver == 2))
+        if (next.isNone() || (m_game.cards.piles.stock().empty() && ++turnsOver == 2))
             break;
         const std::size_t before = m_records.size();
         playerMove(next);
@@ -522,7 +522,7 @@ void Solver::Search::pressSteps(Frame& frame)
         for (const Move& m : m_wasteMoves)
             consider(frame, {m, std::uint8_t(n), 0});
         // Round the stock and back: every card it can show has been shown.
-        if (!m_facts.dealsCount && m_game.cards.piles.stock[0] == stock && m_game.cards.piles.stock[1] == waste)
+        if (!m_facts.dealsCount && m_game.cards.piles.stock() == stock && m_game.cards.piles.waste() == waste)
             break;
     }
     unwind(records, line);

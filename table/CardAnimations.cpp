@@ -30,7 +30,7 @@ void animateDeal(TableView& table, const AnimationPorts& ports, const AnimationS
 {
     const PileGroups dealt = table.cards().piles;
     CardTable landed{table.cards().deck, {}};
-    landed.piles.stock = dealt.stock;
+    landed.piles.stockGroup = dealt.stockGroup;
     table.painter(nullptr, landed).paintTable();
     table.showOn(screen.window);
     screen.showWindow();

@@ -146,7 +146,7 @@ int notPlacedMarker(PileGroup group)
 
 void PilePositions::reset()
 {
-    stock.fill({StockNotPlaced, StockNotPlaced});
+    stockGroup.fill({StockNotPlaced, StockNotPlaced});
     foundations.fill({FoundationNotPlaced, FoundationNotPlaced});
     tableau.fill({TableauNotPlaced, TableauNotPlaced});
     reserves.fill({ReserveNotPlaced, ReserveNotPlaced});
@@ -159,7 +159,7 @@ Point* PilePositions::entry(PileRef ref)
         return i >= 0 && i < int(group.size()) ? &group[std::size_t(i)] : nullptr;
     };
     switch (ref.group) {
-    case PileGroup::Stock: return pick(stock);
+    case PileGroup::Stock: return pick(stockGroup);
     case PileGroup::Foundation: return pick(foundations);
     case PileGroup::Tableau: return pick(tableau);
     case PileGroup::Reserve: return pick(reserves);

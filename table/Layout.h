@@ -97,10 +97,17 @@ inline constexpr int ReserveNotPlaced = -10003;
 
 // Top-left corners of each pile's bottom card in table pixels, before scrolling.
 struct PilePositions {
-    std::array<Point, PileGroups::StockEntries> stock;
+    std::array<Point, PileGroups::StockEntries> stockGroup;
     std::array<Point, PileGroups::FoundationEntries> foundations;
     std::array<Point, PileGroups::TableauEntries> tableau;
     std::array<Point, PileGroups::ReserveEntries> reserves;
+
+    Point& stock() { return stockGroup[0]; }
+    Point& waste() { return stockGroup[1]; }
+    Point& secondWaste() { return stockGroup[2]; }
+    const Point& stock() const { return stockGroup[0]; }
+    const Point& waste() const { return stockGroup[1]; }
+    const Point& secondWaste() const { return stockGroup[2]; }
 
     PilePositions() { reset(); }
     // Every entry to its group's not-placed marker.

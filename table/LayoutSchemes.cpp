@@ -43,8 +43,8 @@ struct Pass {
     Point& tableau(int i) { return pos.tableau[std::size_t(i)]; }
     Point& foundations(int i) { return pos.foundations[std::size_t(i)]; }
     Point& reserves(int i) { return pos.reserves[std::size_t(i)]; }
-    Point& stock() { return pos.stock[0]; }
-    Point& waste() { return pos.stock[1]; }
+    Point& stock() { return pos.stock(); }
+    Point& waste() { return pos.waste(); }
     int t1() const { return pos.tableau[0].x; }
 
     void placeTableau();
@@ -205,7 +205,7 @@ void Pass::placeStock()
         break;
     case 5:
         for (int i = 0; i < std::min(stockPiles, 3); ++i)
-            pos.stock[std::size_t(i)] = {leftMargin + i * (leftMargin + cardWidth), y};
+            pos.stockGroup[std::size_t(i)] = {leftMargin + i * (leftMargin + cardWidth), y};
         break;
     case 11:
         waste() = {t1() - 45 - cardWidth, y};
@@ -342,7 +342,7 @@ void Pass::placeSecondWaste()
 {
     if (secondWastePiles < 1)
         return;
-    Point& p = pos.stock[2];
+    Point& p = pos.secondWaste();
     const int r = rowDigit(rules, Rule::SecondWasteRow);
     switch (wasteScheme) {
     case 6:
@@ -472,8 +472,8 @@ PilePositions computeLayout(const RuleTable& rules, const LayoutInputs& in)
             pos = layoutPass(rules, in, startX);
         }
     }
-    if (pos.stock[1].y == StockNotPlaced)
-        pos.stock[1].y = pos.stock[0].y;
+    if (pos.waste().y == StockNotPlaced)
+        pos.waste().y = pos.stock().y;
     return pos;
 }
 

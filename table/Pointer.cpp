@@ -113,7 +113,7 @@ void TablePointer::lift(const PickUp& carried, const PileHit& hit, Point at)
     const std::vector<MovingCard> cards = table.runPicture(table.cards(), carried.from, carried.position);
     const std::string oldText = *table.cards().piles.pile(carried.from);
     m_shown = table.cards();
-    m_shown.piles.pile(carried.from)->resize(std::size_t(carried.position) * 3);
+    keepBottom(*m_shown.piles.pile(carried.from), carried.position);
     TablePainter painter = table.painter(&m_c.window, m_shown);
     painter.repairPile(carried.from, oldText, Target::Both);
     m_image = std::make_unique<MovingImage>(TableSurfaces{&m_c.window, table.tableBuffer(), table.backgroundBuffer()},

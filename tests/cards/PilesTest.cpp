@@ -140,16 +140,42 @@ TEST(Piles, AppendSetsTheFaceOnlyWhenGiven)
     EXPECT_FALSE(deck.isFaceDown(1));
 }
 
+TEST(Piles, LocateCardInEveryGroup)
+{
+    PileGroups piles;
+    appendCard(piles, StockPile, 1);
+    appendCard(piles, WastePile, 2);
+    appendCard(piles, foundationPile(0), 3);
+    appendCard(piles, foundationPile(15), 4);
+    appendCard(piles, tableauPile(0), 5);
+    appendCard(piles, tableauPile(27), 0);
+    appendCard(piles, tableauPile(27), 6);
+    appendCard(piles, reservePile(0), 7);
+    appendCard(piles, reservePile(7), 108);
+    appendCard(piles, SecondWastePile, 9);
+    const struct {
+        int card;
+        CardPlace place;
+    } cases[] = {{1, {StockPile, 0}}, {2, {WastePile, 0}}, {3, {foundationPile(0), 0}},
+                 {4, {foundationPile(15), 0}}, {5, {tableauPile(0), 0}}, {6, {tableauPile(27), 1}},
+                 {7, {reservePile(0), 0}}, {108, {reservePile(7), 0}}, {9, {SecondWastePile, 0}},
+                 {10, Nowhere}, {0, Nowhere}, {-1, Nowhere}, {109, Nowhere}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        EXPECT_EQ(locateCard(piles, c.card), c.place);
+    }
+}
+
 TEST(Piles, RemoveInBothModes)
 {
     PileGroups piles;
     piles.tableau[2] = "010011012";
     PileGroups deleted = piles;
-    EXPECT_EQ(removeCard(deleted, 11, RemoveMode::Delete, 3).from, RemovedFrom::Tableau);
+    EXPECT_EQ(removedFromCode(removeCard(deleted, 11, RemoveMode::Delete, 3).pile), RemovedFrom::Tableau);
     EXPECT_EQ(deleted.tableau[2], "010012");
 
-    Removal r = removeCard(piles, 11, RemoveMode::LeaveSlot, 3);
-    EXPECT_EQ(r.from, RemovedFrom::Tableau);
+    const CardPlace r = removeCard(piles, 11, RemoveMode::LeaveSlot, 3);
+    EXPECT_EQ(removedFromCode(r.pile), RemovedFrom::Tableau);
     EXPECT_EQ(r.pile, tableauPile(2));
     EXPECT_EQ(piles.tableau[2], "010000012");
     EXPECT_EQ(cardCount(piles.tableau[2]), 3);
@@ -158,18 +184,18 @@ TEST(Piles, RemoveInBothModes)
 TEST(Piles, RemoveOfAMissingCardChangesNothing)
 {
     PileGroups piles;
-    piles.stock[0] = "001002";
+    piles.stock() = "001002";
     piles.tableau[5] = "003000";
     piles.reserves[7] = "004";
     const PileGroups before = piles;
     // Card 3 lies in a tableau pile beyond those in use; 0 is the empty slot, never a card.
     for (const int card : {3, 50, 0, -1, 109}) {
-        EXPECT_EQ(removeCard(piles, card, RemoveMode::Delete, 5).from, RemovedFrom::NotFound) << card;
+        EXPECT_EQ(removedFromCode(removeCard(piles, card, RemoveMode::Delete, 5).pile), RemovedFrom::NotFound) << card;
         EXPECT_TRUE(removeCard(piles, card, RemoveMode::LeaveSlot, 5).pile.isNone()) << card;
-        EXPECT_EQ(removeCardFromGrid(piles, card, 5).from, RemovedFrom::NotFound) << card;
+        EXPECT_EQ(removedFromCode(removeCardFromGrid(piles, card, 5).pile), RemovedFrom::NotFound) << card;
     }
     EXPECT_EQ(piles, before);
-    EXPECT_EQ(removeCard(piles, 3, RemoveMode::Delete, 99).from, RemovedFrom::Tableau);
+    EXPECT_EQ(removedFromCode(removeCard(piles, 3, RemoveMode::Delete, 99).pile), RemovedFrom::Tableau);
 }
 
 TEST(Piles, RemoveSearchesInOrder)
@@ -177,13 +203,13 @@ TEST(Piles, RemoveSearchesInOrder)
     // The same number in several piles: each removal takes the first in the search order.
     PileGroups piles;
     piles.reserves[0] = "009";
-    piles.stock[2] = "009";
-    piles.stock[0] = "009";
+    piles.secondWaste() = "009";
+    piles.stock() = "009";
     piles.foundations[15] = "009";
     piles.foundations[0] = "009";
     piles.tableau[1] = "009009";
     piles.tableau[0] = "009";
-    piles.stock[1] = "009";
+    piles.waste() = "009";
     const struct {
         RemovedFrom from;
         PileRef pile;
@@ -195,8 +221,8 @@ TEST(Piles, RemoveSearchesInOrder)
         {RemovedFrom::Reserve, reservePile(0)},  {RemovedFrom::NotFound, PileRef{}},
     };
     for (const auto& o : order) {
-        const Removal r = removeCard(piles, 9, RemoveMode::Delete, 2);
-        EXPECT_EQ(r.from, o.from) << pileName(o.pile);
+        const CardPlace r = removeCard(piles, 9, RemoveMode::Delete, 2);
+        EXPECT_EQ(removedFromCode(r.pile), o.from) << pileName(o.pile);
         EXPECT_EQ(r.pile, o.pile) << pileName(o.pile);
     }
     EXPECT_EQ(piles, PileGroups{});
@@ -222,7 +248,7 @@ TEST(Piles, RemoveFromGridTakesTheSlotBelow)
     for (const auto& c : cases) {
         PileGroups piles;
         piles.tableau[0] = c.pile;
-        EXPECT_EQ(removeCardFromGrid(piles, c.card, 1).from, RemovedFrom::Tableau) << c.pile;
+        EXPECT_EQ(removedFromCode(removeCardFromGrid(piles, c.card, 1).pile), RemovedFrom::Tableau) << c.pile;
         EXPECT_EQ(piles.tableau[0], c.after) << c.pile;
     }
 }
@@ -230,7 +256,7 @@ TEST(Piles, RemoveFromGridTakesTheSlotBelow)
 TEST(Piles, ClearEmptiesEveryPile)
 {
     CardTable table;
-    table.piles.stock[0] = "001";
+    table.piles.stock() = "001";
     table.piles.tableau[27] = "002003";
     clearTable(table.piles);
     EXPECT_EQ(table.piles, PileGroups{});
@@ -239,7 +265,7 @@ TEST(Piles, ClearEmptiesEveryPile)
 TEST(Piles, TableIsOkFindsTheFirstFault)
 {
     PileGroups good;
-    good.stock[0] = "001002";
+    good.stock() = "001002";
     good.tableau[0] = "003000";
     good.foundations[3] = "108";
     EXPECT_EQ(tableIsOk(good), "");

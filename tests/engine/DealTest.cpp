@@ -216,7 +216,7 @@ TEST(DealFoundations, AcesFromTheTableauAreReplacedFromTheStock)
         for (const int card : cardsOf(d.table.piles.tableau[std::size_t(j)]))
             EXPECT_NE(rank(card), 1) << "pile " << j;
     }
-    EXPECT_EQ(cardCount(d.table.piles.stock[0]), 20 - acesUp);
+    EXPECT_EQ(cardCount(d.table.piles.stock()), 20 - acesUp);
 }
 
 TEST(DealFoundations, ThePassOfCode94FeedsEachFoundationFromItsOwnPile)
@@ -273,7 +273,7 @@ TEST(DealSteps, AcesOfTheReserveStartTheFoundationsAndTheWasteRefillsIt)
                 EXPECT_FALSE(d.table.deck.isFaceDown(card));
             }
         }
-        const std::vector<int> waste = cardsOf(plain.table.piles.stock[1]);
+        const std::vector<int> waste = cardsOf(plain.table.piles.waste());
         const bool wasteHadAce = std::any_of(waste.begin(), waste.end(), [](int c) { return rank(c) == 1; });
         if (wasteHadAce) {
             EXPECT_EQ(rank(cardAt(d.table.piles.foundations[0], 0)), 1);
@@ -470,7 +470,7 @@ TEST(DealSteps, SpecialCountsJokersAndTheSecondWaste)
     EXPECT_TRUE(d.table.deck.isFaceDown(52));
     EXPECT_EQ(d.table.piles.tableau[1], "106");
     EXPECT_FALSE(d.table.deck.isFaceDown(106));
-    EXPECT_EQ(d.table.piles.stock[2], "012005014");
+    EXPECT_EQ(d.table.piles.secondWaste(), "012005014");
 }
 
 TEST(DealSteps, EmptyRuleBelowTheBaseRankAndTheShortDeck)
@@ -483,7 +483,7 @@ TEST(DealSteps, EmptyRuleBelowTheBaseRankAndTheShortDeck)
                          "1");
     EXPECT_EQ(d.rules[Rule::TableauEmptyRule + 2], 13);
     // The stock asked for more than the deck held and took all; the tableau, dealt after it, got none.
-    EXPECT_EQ(cardCount(d.table.piles.stock[0]), 52);
+    EXPECT_EQ(cardCount(d.table.piles.stock()), 52);
     EXPECT_EQ(d.table.piles.tableau[0], "");
     EXPECT_EQ(tableIsOk(d.table.piles, firstCards(52)), "");
 }
@@ -491,7 +491,7 @@ TEST(DealSteps, EmptyRuleBelowTheBaseRankAndTheShortDeck)
 TEST(DealSteps, QueenAndKingOfHearts)
 {
     const Dealt d = deal(freecellWith([](RuleTable& r) { r.set(Rule::GameType, 22); r.set(Rule::StockDealt, 4); }), "1");
-    EXPECT_EQ(cardAt(d.table.piles.stock[0], 0), 13);
+    EXPECT_EQ(cardAt(d.table.piles.stock(), 0), 13);
     EXPECT_EQ(topCard(d.table.piles.tableau[0]), 12);
     EXPECT_EQ(tableIsOk(d.table.piles), "");
 }

@@ -10,30 +10,6 @@ namespace {
 
 const PileRef Waste = WastePile;
 
-TEST(WhereIs, PlaceCodes)
-{
-    PileGroups piles;
-    appendCard(piles, StockPile, 1);
-    appendCard(piles, WastePile, 2);
-    appendCard(piles, foundationPile(0), 3);
-    appendCard(piles, foundationPile(15), 4);
-    appendCard(piles, tableauPile(0), 5);
-    appendCard(piles, tableauPile(27), 0);
-    appendCard(piles, tableauPile(27), 6);
-    appendCard(piles, reservePile(0), 7);
-    appendCard(piles, reservePile(7), 108);
-    appendCard(piles, SecondWastePile, 9);
-    const struct {
-        int card;
-        int place;
-    } cases[] = {{1, -99}, {2, -98}, {3, -1}, {4, -16}, {5, 1}, {6, 28}, {7, -21}, {108, -28},
-                 {9, 0}, {10, 0}, {0, 0}, {-1, 0}, {109, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.card);
-        EXPECT_EQ(whereIs(piles, c.card), c.place);
-    }
-}
-
 TEST(JumpedSlot, AlongRowsAndAcrossRows)
 {
     const struct {

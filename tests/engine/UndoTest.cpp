@@ -122,7 +122,7 @@ TEST(SavedGames, ASavedGameGoesOnWhereItWasWithItsHistory)
     test::TempDir dir("saved");
     // Klondike with the waste turned over once, after 30 seconds of play.
     Played p(Klondike);
-    while (!p.game().cards.piles.stock[0].empty())
+    while (!p.game().cards.piles.stock().empty())
         ASSERT_TRUE(p.session.pressStock());
     ASSERT_TRUE(p.session.pressStock());
     ASSERT_EQ(p.game().counters.DealCounter, 2);
@@ -146,7 +146,7 @@ TEST(SavedGames, ASavedGameGoesOnWhereItWasWithItsHistory)
     // Undoing the turn-over lowers the pass count.
     EXPECT_TRUE(other.session.undo());
     EXPECT_EQ(other.game().counters.DealCounter, 1);
-    EXPECT_TRUE(other.game().cards.piles.stock[0].empty());
+    EXPECT_TRUE(other.game().cards.piles.stock().empty());
 }
 
 // Every catalogue game after random moves: saved and opened it is the equal game, and undoing

@@ -108,7 +108,7 @@ private:
             key += pile;
         for (const std::string& pile : keys(piles.foundations.begin(), foundationsInUse(game.rules)))
             key += pile;
-        for (const std::string& pile : piles.stock)
+        for (const std::string& pile : piles.stockGroup)
             key += pileKey(game, pile);
         // With a limited number of redeals the same cards are a different position on a later pass.
         if (game.rules[Rule::Deals] >= 0)

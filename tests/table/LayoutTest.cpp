@@ -135,7 +135,7 @@ TEST(Layout, LeftMarginWidensWithTheShadowOfAPlacedStock)
     const RuleTable rules = rulesWith({{Rule::StockGroupPiles, 1}, {Rule::StockScheme, 13}, {Rule::StockRow, 1},
                                        {Rule::TableauScheme, 1}, {Rule::TableauCount, 7}, {Rule::TableauRow, 2}});
     EXPECT_EQ(computeLayoutBase(rules, wideWindow()).leftMargin, 19);
-    EXPECT_EQ(computeLayout(rules, wideWindow()).stock[0].x, 19);
+    EXPECT_EQ(computeLayout(rules, wideWindow()).stock().x, 19);
     LayoutInputs plain = wideWindow();
     plain.shadow = false;
     EXPECT_EQ(computeLayoutBase(rules, plain).leftMargin, 10);
@@ -150,8 +150,8 @@ TEST(Layout, AWasteNoSchemePlacesTakesTheStockY)
     const RuleTable rules = rulesWith({{Rule::StockGroupPiles, 2}, {Rule::StockScheme, 16}, {Rule::StockClickPlace, 1},
                                        {Rule::StockRow, 1}, {Rule::TableauScheme, 1}, {Rule::TableauCount, 7}});
     const PilePositions p = computeLayout(rules, wideWindow());
-    EXPECT_EQ(p.stock[0], (Point{198 - 30 - 71, 5 + 10 + 15}));
-    EXPECT_EQ(p.stock[1].y, p.stock[0].y);
+    EXPECT_EQ(p.stock(), (Point{198 - 30 - 71, 5 + 10 + 15}));
+    EXPECT_EQ(p.waste().y, p.stock().y);
 }
 
 TEST(Layout, AReserveColumnInTheTableauRowMovesTheTableauRightOnce)
@@ -594,9 +594,9 @@ TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
     cards.piles.tableau[1] = "006000007";
     cards.piles.foundations[0] = "008009";
     cards.piles.reserves[0] = "010";
-    cards.piles.stock[0] = "011012";
+    cards.piles.stock() = "011012";
     PilePositions pos;
-    pos.stock[0] = {10, 10};
+    pos.stock() = {10, 10};
     pos.tableau[0] = {100, 200};
     pos.tableau[1] = {100, 400};
     pos.foundations[0] = {300, 10};
