@@ -70,7 +70,7 @@ void TablePointer::pointerDown(const PointerEvent& event)
     if (event.button == PointerButton::Right) {
         if (!event.ctrl)
             m_c.session.rightClick(hit.card);
-        else if (hit.pile.isNone() && onPopupMenu)
+        else if (hit.place.pile.isNone() && onPopupMenu)
             onPopupMenu(event.at);
         else
             peek(hit);
@@ -83,11 +83,11 @@ void TablePointer::pointerDown(const PointerEvent& event)
             m_c.look.messages.beep();
         return;
     }
-    if (hit.pile == StockPile) {
+    if (hit.place.pile == StockPile) {
         m_stockPressed = true;
         return;
     }
-    if (hit.pile == WastePile && !isCardNumber(hit.card)) {
+    if (hit.place.pile == WastePile && !isCardNumber(hit.card)) {
         m_c.session.pressStock(WastePile); // the empty waste asks for the tableau's redeal
         return;
     }
@@ -97,7 +97,7 @@ void TablePointer::pointerDown(const PointerEvent& event)
         m_c.session.click(hit.card);
         return;
     }
-    const PickUp carried = pickUp(game, hit.pile, hit.card);
+    const PickUp carried = pickUp(game, hit.place.pile, hit.card);
     if (!carried) {
         m_c.look.messages.beep();
         return;
@@ -230,10 +230,10 @@ void TablePointer::peek(const PileHit& hit)
 {
     const Game& game = m_c.session.game();
     const int layout = game.rules[Rule::ReserveLayout];
-    const bool fannedReserve = hit.pile.group == PileGroup::Reserve
+    const bool fannedReserve = hit.place.pile.group == PileGroup::Reserve
         && (layout == ReserveFannedDown || layout == ReserveFannedRight);
     const bool shows = isCardNumber(hit.card) && !game.cards.deck.isFaceDown(hit.card)
-        && (hit.pile.group == PileGroup::Tableau || fannedReserve);
+        && (hit.place.pile.group == PileGroup::Tableau || fannedReserve);
     if (!shows) {
         m_c.look.messages.beep();
         return;
