@@ -200,12 +200,20 @@ CardPlace locateCard(const PileGroups& piles, int card)
     if (!isCardNumber(card))
         return Nowhere;
     const char d0 = char('0' + card / 100), d1 = char('0' + card / 10 % 10), d2 = char('0' + card % 10);
-    CardPlace place;
-    forEachPile(piles, [&](PileRef ref, const std::string& text) {
-        if (place.isNowhere() && holdsDigits(text, d0, d1, d2))
-            place = {ref, findCard(text, card)};
-    });
-    return place;
+    // The groups in the order of forEachPile; the search stops at the first pile holding the card.
+    const auto search = [&](PileGroup group, const auto& entries) -> CardPlace {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (holdsDigits(entries[i], d0, d1, d2))
+                return {PileRef{group, std::int8_t(i)}, findCard(entries[i], card)};
+        return Nowhere;
+    };
+    if (const CardPlace place = search(PileGroup::Stock, piles.stockGroup); !place.isNowhere())
+        return place;
+    if (const CardPlace place = search(PileGroup::Foundation, piles.foundations); !place.isNowhere())
+        return place;
+    if (const CardPlace place = search(PileGroup::Tableau, piles.tableau); !place.isNowhere())
+        return place;
+    return search(PileGroup::Reserve, piles.reserves);
 }
 
 bool appendCard(PileGroups& piles, PileRef ref, int card)

@@ -636,9 +636,9 @@ void MainWindow::showPileSizeTip()
     if (!gameInProgress() || !insideTableArea(at))
         return;
     const PileHit hit = m_table->hitAt(m_tableWidget->pictureAt(at));
-    if (hit.pile.isNone())
+    if (hit.place.isNowhere())
         return;
-    const int count = cardCount(*m_table->cards().piles.pile(hit.pile));
+    const int count = cardCount(*m_table->cards().piles.pile(hit.place.pile));
     if (count <= 0)
         return;
     m_pileSizeTip->showAt(at, count);

@@ -25,7 +25,7 @@ bool hitTopCard(const HitTestTable& t, PileRef ref, FanStyle style, Point point,
     }
     if (!within(point.x, corner.x, corner.x + t.card.width) || !within(point.y, corner.y, corner.y + t.card.height))
         return false;
-    hit = {ref, topCard(pile), corner};
+    hit = {{ref, cardCount(pile) - 1}, topCard(pile), corner};
     return true;
 }
 
@@ -41,8 +41,10 @@ PileHit hitTest(const HitTestTable& t, Point point)
         if (!t.positions.isPlaced(ref))
             continue;
         const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
-        if (within(point.x, p.x, p.x + cardWidth) && within(point.y, p.y, p.y + cardHeight))
-            return {ref, topCard(*t.cards.piles.pile(ref)), p};
+        if (within(point.x, p.x, p.x + cardWidth) && within(point.y, p.y, p.y + cardHeight)) {
+            const std::string& pile = *t.cards.piles.pile(ref);
+            return {{ref, cardCount(pile) - 1}, topCard(pile), p};
+        }
     }
 
     const FanStyle style = tableauFan(t.rules);
@@ -65,12 +67,12 @@ PileHit hitTest(const HitTestTable& t, Point point)
         if (!within(along, 0, alongLength) || !within(across, 0, acrossLength))
             continue;
         if (spread == Spread::Stacked || code == FanCode::DownTopOnly)
-            return {ref, topCard(pile), p};
+            return {{ref, cardCount(pile) - 1}, topCard(pile), p};
         for (std::size_t c = 0; c < fan.offsets.size(); ++c)
             if (within(along, fan.offsets[c], fan.offsets[c] + fan.bands[c]))
-                return {ref, cardAt(pile, int(c)), cornerOf(p, spread, fan.offsets[c])};
+                return {{ref, int(c)}, cardAt(pile, int(c)), cornerOf(p, spread, fan.offsets[c])};
         if (code != FanCode::SideBySide) // a press between cards side by side finds none
-            return {ref, 0, p};
+            return {{ref, -1}, 0, p};
     }
 
     const FanStyle foundationStyle = foundationFan(t.rules);

@@ -202,7 +202,7 @@ struct HitTestTable {
 };
 
 struct PileHit {
-    PileRef pile;       // none when no pile lies under the point
+    CardPlace place;    // nowhere when no pile lies under the point; position -1 when on the pile but on no card
     int card = 0;       // the CardNumber under the point, 0 when none
     Point corner;       // top-left of that card in window coordinates (the pile's when no card)
     friend bool operator==(const PileHit&, const PileHit&) = default;

@@ -66,7 +66,7 @@ void TablePointer::pointerDown(const PointerEvent& event)
     if (event.button == PointerButton::Right) {
         if (!event.ctrl)
             m_c.session.rightClick(hit.card);
-        else if (hit.pile.isNone() && onPopupMenu)
+        else if (hit.place.pile.isNone() && onPopupMenu)
             onPopupMenu(event.at);
         else
             peek(hit);
@@ -79,11 +79,11 @@ void TablePointer::pointerDown(const PointerEvent& event)
             m_c.look.messages.beep();
         return;
     }
-    if (hit.pile == StockPile) {
+    if (hit.place.pile == StockPile) {
         m_stockPressed = true;
         return;
     }
-    if (hit.pile == WastePile && !isCardNumber(hit.card)) {
+    if (hit.place.pile == WastePile && !isCardNumber(hit.card)) {
         m_c.session.pressStock(WastePile); // the empty waste asks for the tableau's redeal
         return;
     }
@@ -93,7 +93,7 @@ void TablePointer::pointerDown(const PointerEvent& event)
         m_c.session.click(hit.card);
         return;
     }
-    const PickUp carried = pickUp(game, hit.pile, hit.card);
+    const PickUp carried = pickUp(game, hit.place.pile, hit.card);
     if (!carried) {
         m_c.look.messages.beep();
         return;
@@ -227,9 +227,10 @@ void TablePointer::peek(const PileHit& hit)
     const Game& game = m_c.session.game();
     const FanCode layout = reserveFanCode(game.rules);
     // A fanned reserve shows its cards, so a peek may raise one.
-    const bool fannedReserve = hit.pile.group == PileGroup::Reserve && (layout == FanCode::Down || layout == FanCode::Right);
+    const bool fannedReserve =
+        hit.place.pile.group == PileGroup::Reserve && (layout == FanCode::Down || layout == FanCode::Right);
     const bool shows = isCardNumber(hit.card) && !game.cards.deck.isFaceDown(hit.card)
-        && (hit.pile.group == PileGroup::Tableau || fannedReserve);
+        && (hit.place.pile.group == PileGroup::Tableau || fannedReserve);
     if (!shows) {
         m_c.look.messages.beep();
         return;

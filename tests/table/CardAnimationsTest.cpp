@@ -35,10 +35,10 @@ TEST_F(CardAnimationsTest, TheCardsThatChangedPilesTravelTopFirst)
 {
     start(KlondikeByThrees);
     const Game before = m_game;
-    const std::string& stock = before.cards.piles.stock[0];
+    const std::string& stock = before.cards.piles.stock();
     Game after = before;
     apply(after, stockMove(after, StockPile));
-    const int dealt = cardCount(after.cards.piles.stock[1]) - cardCount(before.cards.piles.stock[1]);
+    const int dealt = cardCount(after.cards.piles.waste()) - cardCount(before.cards.piles.waste());
     ASSERT_EQ(dealt, 3);
 
     const std::vector<CardTravel> travels = cardTravels(m_view, before, after);
@@ -49,7 +49,7 @@ TEST_F(CardAnimationsTest, TheCardsThatChangedPilesTravelTopFirst)
         EXPECT_EQ(t.to, WastePile);
         EXPECT_EQ(t.fromAt, cardCount(stock) - 1 - i); // the stock's top card first
         EXPECT_EQ(t.card, cardAt(stock, t.fromAt));
-        EXPECT_EQ(cardAt(after.cards.piles.stock[1], t.toAt), t.card);
+        EXPECT_EQ(cardAt(after.cards.piles.waste(), t.toAt), t.card);
     }
     EXPECT_TRUE(cardTravels(m_view, before, before).empty());
 }

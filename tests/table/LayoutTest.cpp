@@ -557,34 +557,34 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
 
     const struct {
         Point point;
-        PileRef pile;
+        CardPlace place;
         int card;
         Point corner;
     } cases[] = {
-        {{100, 200}, tableauPile(0), 1, {100, 200}},
-        {{171, 204}, tableauPile(0), 1, {100, 200}}, // a face-down step of 4, both ends inclusive
-        {{100, 205}, tableauPile(0), 2, {100, 204}},
-        {{100, 222}, tableauPile(0), 2, {100, 204}},
-        {{100, 223}, tableauPile(0), 3, {100, 222}},
-        {{100, 317}, tableauPile(0), 3, {100, 222}}, // the top card's last pixel row
-        {{100, 318}, tableauPile(0), 0, {100, 200}}, // the pile's far edge, no card
-        {{100, 319}, {}, 0, {}},
-        {{172, 250}, {}, 0, {}},
-        {{200, 296}, tableauPile(1), 0, {200, 200}}, // an empty pile still ends the search
+        {{100, 200}, {tableauPile(0), 0}, 1, {100, 200}},
+        {{171, 204}, {tableauPile(0), 0}, 1, {100, 200}}, // a face-down step of 4, both ends inclusive
+        {{100, 205}, {tableauPile(0), 1}, 2, {100, 204}},
+        {{100, 222}, {tableauPile(0), 1}, 2, {100, 204}},
+        {{100, 223}, {tableauPile(0), 2}, 3, {100, 222}},
+        {{100, 317}, {tableauPile(0), 2}, 3, {100, 222}}, // the top card's last pixel row
+        {{100, 318}, {tableauPile(0), -1}, 0, {100, 200}}, // the pile's far edge, no card
+        {{100, 319}, Nowhere, 0, {}},
+        {{172, 250}, Nowhere, 0, {}},
+        {{200, 296}, {tableauPile(1), -1}, 0, {200, 200}}, // an empty pile still ends the search
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
         const PileHit hit = hitTest(table, c.point);
-        EXPECT_EQ(hit.pile, c.pile);
+        EXPECT_EQ(hit.place, c.place);
         EXPECT_EQ(hit.card, c.card);
-        if (!c.pile.isNone()) {
+        if (!c.place.isNowhere()) {
             EXPECT_EQ(hit.corner, c.corner);
         }
     }
 
     // Scrolled by 50, everything lies 50 pixels higher in the window.
     const HitTestTable scrolled{rules, cards, pos, steps, {71, 96}, 50};
-    EXPECT_EQ(hitTest(scrolled, {100, 173}), (PileHit{tableauPile(0), 3, {100, 172}}));
+    EXPECT_EQ(hitTest(scrolled, {100, 173}), (PileHit{{tableauPile(0), 2}, 3, {100, 172}}));
 }
 
 TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
@@ -606,18 +606,18 @@ TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
 
     // Code 3: anywhere on the pile means its top card.
     const RuleTable code3 = rulesWith({{Rule::TableauLayout, 3}, {Rule::TableauCount, 2}, {Rule::ReserveCount, 1}});
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {101, 201}), (PileHit{tableauPile(0), 5, {100, 200}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {10, 106}), (PileHit{StockPile, 12, {10, 10}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {371, 10}), (PileHit{foundationPile(0), 9, {300, 10}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {500, 106}), (PileHit{reservePile(0), 10, {500, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {101, 201}), (PileHit{{tableauPile(0), 1}, 5, {100, 200}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {10, 106}), (PileHit{{StockPile, 1}, 12, {10, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {371, 10}), (PileHit{{foundationPile(0), 1}, 9, {300, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {500, 106}), (PileHit{{reservePile(0), 0}, 10, {500, 10}}));
 
     // Code 4: cards side by side, W + 6 apart; a slot keeps its place; the piles are searched
     // from the last, and a pile without a card under the point lets the search go on.
     const RuleTable code4 = rulesWith({{Rule::TableauLayout, 4}, {Rule::TableauCount, 2}});
     const HitTestTable t4{code4, cards, pos, steps, card, 0};
-    EXPECT_EQ(hitTest(t4, {100 + 78, 400}), (PileHit{tableauPile(1), 0, {177, 400}}));
-    EXPECT_EQ(hitTest(t4, {100 + 154 + 70, 401}), (PileHit{tableauPile(1), 7, {254, 400}}));
-    EXPECT_EQ(hitTest(t4, {100 + 77 + 10, 210}), (PileHit{tableauPile(0), 5, {177, 200}}));
+    EXPECT_EQ(hitTest(t4, {100 + 78, 400}), (PileHit{{tableauPile(1), 1}, 0, {177, 400}}));
+    EXPECT_EQ(hitTest(t4, {100 + 154 + 70, 401}), (PileHit{{tableauPile(1), 2}, 7, {254, 400}}));
+    EXPECT_EQ(hitTest(t4, {100 + 77 + 10, 210}), (PileHit{{tableauPile(0), 1}, 5, {177, 200}}));
 }
 
 TEST(HitTest, FoundationReserveAndRightwardFans)
@@ -656,37 +656,37 @@ TEST(HitTest, FoundationReserveAndRightwardFans)
         Point point;
         PileHit hit;
     } cases[] = {
-        {"rightward first band", fans, {112, 250}, {tableauPile(0), 4, {100, 200}}},
-        {"rightward top card", fans, {113, 250}, {tableauPile(0), 5, {112, 200}}},
-        {"rightward top card's last column", fans, {182, 296}, {tableauPile(0), 5, {112, 200}}},
-        {"rightward far edge", fans, {183, 250}, {tableauPile(0), 0, {100, 200}}},
+        {"rightward first band", fans, {112, 250}, {{tableauPile(0), 0}, 4, {100, 200}}},
+        {"rightward top card", fans, {113, 250}, {{tableauPile(0), 1}, 5, {112, 200}}},
+        {"rightward top card's last column", fans, {182, 296}, {{tableauPile(0), 1}, 5, {112, 200}}},
+        {"rightward far edge", fans, {183, 250}, {{tableauPile(0), -1}, 0, {100, 200}}},
         {"past the rightward pile", fans, {184, 250}, {}},
         // The face-down bottom card steps 4: the top card lies at y 14.
         {"foundation above its top card", fans, {300, 13}, {}},
-        {"foundation top card", fans, {371, 110}, {foundationPile(0), 9, {300, 14}}},
+        {"foundation top card", fans, {371, 110}, {{foundationPile(0), 1}, 9, {300, 14}}},
         {"reserve above its top card", fans, {500, 27}, {}},
-        {"reserve top card", fans, {500, 124}, {reservePile(0), 11, {500, 28}}},
+        {"reserve top card", fans, {500, 124}, {{reservePile(0), 1}, 11, {500, 28}}},
         // Tableau code 5: bands of 3, the last card 95.
-        {"tight first band", tight, {100, 403}, {tableauPile(1), 12, {100, 400}}},
-        {"tight second band", tight, {100, 406}, {tableauPile(1), 13, {100, 403}}},
-        {"tight top card", tight, {100, 501}, {tableauPile(1), 14, {100, 406}}},
-        {"tight far edge", tight, {100, 502}, {tableauPile(1), 0, {100, 400}}},
-        {"stacked foundation", tight, {371, 106}, {foundationPile(0), 9, {300, 10}}},
+        {"tight first band", tight, {100, 403}, {{tableauPile(1), 0}, 12, {100, 400}}},
+        {"tight second band", tight, {100, 406}, {{tableauPile(1), 1}, 13, {100, 403}}},
+        {"tight top card", tight, {100, 501}, {{tableauPile(1), 2}, 14, {100, 406}}},
+        {"tight far edge", tight, {100, 502}, {{tableauPile(1), -1}, 0, {100, 400}}},
+        {"stacked foundation", tight, {371, 106}, {{foundationPile(0), 1}, 9, {300, 10}}},
         {"reserve above its tight top card", tight, {500, 12}, {}},
-        {"reserve tight top card", tight, {500, 109}, {reservePile(0), 11, {500, 13}}},
-        {"reserve fanned rightward", rightward, {512, 10}, {reservePile(0), 11, {512, 10}}},
+        {"reserve tight top card", tight, {500, 109}, {{reservePile(0), 1}, 11, {500, 13}}},
+        {"reserve fanned rightward", rightward, {512, 10}, {{reservePile(0), 1}, 11, {512, 10}}},
         {"left of the reserve's top card", rightward, {511, 10}, {}},
-        {"foundation fanned rightward", rightward, {304, 10}, {foundationPile(0), 9, {304, 10}}},
+        {"foundation fanned rightward", rightward, {304, 10}, {{foundationPile(0), 1}, 9, {304, 10}}},
         {"left of the foundation's top card", rightward, {303, 10}, {}},
-        {"foundation without vertical steps", noVerticalSteps, {300, 10}, {foundationPile(0), 9, {300, 10}}},
+        {"foundation without vertical steps", noVerticalSteps, {300, 10}, {{foundationPile(0), 1}, 9, {300, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const FanSteps steps = setFanSteps(c.rules, 'B');
         const PileHit hit = hitTest({c.rules, cards, pos, steps, card, 0}, c.point);
-        EXPECT_EQ(hit.pile, c.hit.pile);
+        EXPECT_EQ(hit.place, c.hit.place);
         EXPECT_EQ(hit.card, c.hit.card);
-        if (!c.hit.pile.isNone()) {
+        if (!c.hit.place.isNowhere()) {
             EXPECT_EQ(hit.corner, c.hit.corner);
         }
     }

@@ -273,7 +273,7 @@ TEST_F(TableViewTest, OnAFinerScreenTheTableIsInDevicePixels)
         for (int position = 0; position < cardCount(pile); ++position) {
             const Point corner = m_view.cardCorner(m_game.cards, tableauPile(i), position);
             const PileHit hit = m_view.hitAt({corner.x + pictures.size().width / 2, corner.y + 1});
-            EXPECT_EQ(hit.pile, tableauPile(i));
+            EXPECT_EQ(hit.place.pile, tableauPile(i));
             EXPECT_EQ(hit.card, cardAt(pile, position)) << "pile " << i + 1 << " card " << position;
             EXPECT_EQ(hit.corner, corner);
         }
