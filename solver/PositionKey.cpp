@@ -31,7 +31,7 @@ std::uint64_t PositionKey::pileHash(const Game& game, int slot)
 {
     if (m_facts->stockRotates && slot <= 1)
         return slot == 0 ? dealingOrderHash(game) : 0;
-    const std::string& text = game.pile(pileOfSlot(slot));
+    const std::string_view text = game.pile(pileOfSlot(slot));
     const DeckTable& deck = game.cards.deck;
     const int n = cardCount(text);
     std::vector<std::uint64_t>& prefix = m_prefix[std::size_t(slot)];
@@ -50,7 +50,7 @@ std::uint64_t PositionKey::keyAfter(const Game& game, PileRef from, int position
 {
     key(game); // every pile's part current
     const int a = slotOf(from), b = slotOf(to);
-    const std::string& source = game.pile(from);
+    const std::string_view source = game.pile(from); // read once: the loop below is the search's hottest
     const int n = cardCount(source), held = cardCount(game.pile(to));
     const std::uint64_t rest = m_prefix[std::size_t(a)][std::size_t(position)] ^ sizeTerm(position);
     std::uint64_t joined = m_prefix[std::size_t(b)][std::size_t(held)];
