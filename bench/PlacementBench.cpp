@@ -52,8 +52,8 @@ std::vector<PlacementQuery> questions(const Game& g)
 {
     std::vector<int> cards;
     for (int i = 0; i < 7; ++i)
-        cards.push_back(topCard(g.piles.tableau[std::size_t(i)]));
-    cards.push_back(topCard(g.piles.waste()));
+        cards.push_back(g.piles.tableau[std::size_t(i)].top());
+    cards.push_back(g.piles.waste().top());
     std::vector<PlacementQuery> out;
     for (int card : cards) {
         for (int i = 0; i < 4; ++i)

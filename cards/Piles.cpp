@@ -2,30 +2,31 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace kst {
 
-// ---- pile texts ------------------------------------------------------------------------------
+// ---- faces -----------------------------------------------------------------------------------
 
-void setFaces(DeckTable& deck, std::string_view pile, int n, Face face)
+void setFaces(DeckTable& deck, const Pile& pile, int n, Face face)
 {
-    const int count = cardCount(pile);
+    const int count = pile.size();
     if (n >= 1) {
         for (int i = std::max(0, count - n); i < count; ++i)
-            deck.setFace(cardAt(pile, i), face);
+            deck.setFace(pile.at(i), face);
         return;
     }
     for (int i = 0; i < count; ++i) {
         const bool evenFromBottom = i % 2 == 0;
         switch (n) {
         case AlternateUpFirst:
-            deck.setFace(cardAt(pile, i), evenFromBottom ? Face::Up : Face::Down);
+            deck.setFace(pile.at(i), evenFromBottom ? Face::Up : Face::Down);
             break;
         case AlternateDownFirst:
-            deck.setFace(cardAt(pile, i), evenFromBottom ? Face::Down : Face::Up);
+            deck.setFace(pile.at(i), evenFromBottom ? Face::Down : Face::Up);
             break;
         case OnlyBottomUp:
-            deck.setFace(cardAt(pile, i), i == 0 ? Face::Up : Face::Down);
+            deck.setFace(pile.at(i), i == 0 ? Face::Up : Face::Down);
             break;
         default:
             return;
@@ -100,54 +101,11 @@ PileRef parsePileName(std::string_view name)
 
 // ---- changing the table ----------------------------------------------------------------------
 
-std::string cardDigits(int card)
-{
-    const int v = std::clamp(card, 0, 999);
-    return {char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)};
-}
-
-int countCards(std::string_view pile)
-{
-    // Every move asks for the score again: the digits are looked at, not read as numbers.
-    int n = 0;
-    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
-        const unsigned a = unsigned(pile[at] - '0'), b = unsigned(pile[at + 1] - '0');
-        const unsigned c = unsigned(pile[at + 2] - '0');
-        n += a <= 9 && b <= 9 && c <= 9 && (a | b | c) != 0 ? 1 : 0;
-    }
-    return n;
-}
-
-int findCard(std::string_view pile, int card)
-{
-    if (card < 0 || card > 999) { // only a malformed element reads as such a number
-        for (int i = 0; i < cardCount(pile); ++i)
-            if (cardAt(pile, i) == card)
-                return i;
-        return -1;
-    }
-    // Searches ask this very often: the digits are compared, not read. A card lies at most once on
-    // the table, and the one asked for is most often near the top, so a card is looked for from the
-    // top down; a gap ("000", which a grid may hold many times) from the bottom up.
-    const char d0 = char('0' + card / 100), d1 = char('0' + card / 10 % 10), d2 = char('0' + card % 10);
-    const std::size_t whole = pile.size() / 3 * 3;
-    if (card == 0) {
-        for (std::size_t at = 0; at < whole; at += 3)
-            if (pile[at + 2] == d2 && pile[at + 1] == d1 && pile[at] == d0)
-                return int(at / 3);
-        return -1;
-    }
-    for (std::size_t at = whole; at >= 3; at -= 3)
-        if (pile[at - 1] == d2 && pile[at - 2] == d1 && pile[at - 3] == d0)
-            return int(at / 3) - 1;
-    return -1;
-}
-
 namespace {
 
 struct Found {
     CardPlace place;
-    std::string* pile = nullptr;
+    Pile* pile = nullptr;
 };
 
 Found locate(PileGroups& piles, int card, int tableauInUse)
@@ -155,11 +113,11 @@ Found locate(PileGroups& piles, int card, int tableauInUse)
     if (!isCardNumber(card))
         return {};
     const auto tryPile = [&](PileRef ref, Found& found) {
-        std::string* text = piles.pile(ref);
-        const int position = findCard(*text, card);
+        Pile* pile = piles.pile(ref);
+        const int position = pile->find(card);
         if (position < 0)
             return false;
-        found = {{ref, position}, text};
+        found = {{ref, position}, pile};
         return true;
     };
     Found found;
@@ -182,29 +140,17 @@ Found locate(PileGroups& piles, int card, int tableauInUse)
     return {};
 }
 
-// Whether the pile holds the card whose three digits are given; compared, not read, as searches
-// ask this very often.
-bool holdsDigits(std::string_view pile, char d0, char d1, char d2)
-{
-    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
-        if (pile[at] == d0 && pile[at + 1] == d1 && pile[at + 2] == d2)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 CardPlace locateCard(const PileGroups& piles, int card)
 {
     if (!isCardNumber(card))
         return Nowhere;
-    const char d0 = char('0' + card / 100), d1 = char('0' + card / 10 % 10), d2 = char('0' + card % 10);
     // The groups in the order of forEachPile; the search stops at the first pile holding the card.
     const auto search = [&](PileGroup group, const auto& entries) -> CardPlace {
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (holdsDigits(entries[i], d0, d1, d2))
-                return {PileRef{group, std::int8_t(i)}, findCard(entries[i], card)};
+            if (const int position = entries[i].find(card); position >= 0)
+                return {PileRef{group, std::int8_t(i)}, position};
         return Nowhere;
     };
     if (const CardPlace place = search(PileGroup::Stock, piles.stockGroup); !place.isNowhere())
@@ -218,10 +164,10 @@ CardPlace locateCard(const PileGroups& piles, int card)
 
 bool appendCard(PileGroups& piles, PileRef ref, int card)
 {
-    std::string* pile = piles.pile(ref);
+    Pile* pile = piles.pile(ref);
     if (pile == nullptr || card < 0 || card > CardsInDeckTable)
         return false;
-    pile->append(cardDigits(card));
+    pile->push(card);
     return true;
 }
 
@@ -233,28 +179,15 @@ bool appendCard(PileGroups& piles, DeckTable& deck, PileRef ref, int card, Face 
     return true;
 }
 
-RemovedFrom removedFromCode(PileRef pile)
-{
-    switch (pile.group) {
-    case PileGroup::Stock:
-        return pile == StockPile ? RemovedFrom::Stock : pile == WastePile ? RemovedFrom::Waste : RemovedFrom::SecondWaste;
-    case PileGroup::Tableau: return RemovedFrom::Tableau;
-    case PileGroup::Foundation: return RemovedFrom::Foundation;
-    case PileGroup::Reserve: return RemovedFrom::Reserve;
-    default: return RemovedFrom::NotFound;
-    }
-}
-
 CardPlace removeCard(PileGroups& piles, int card, RemoveMode mode, int tableauInUse)
 {
     const Found found = locate(piles, card, tableauInUse);
     if (found.pile == nullptr)
         return {};
-    const std::size_t at = std::size_t(found.place.position) * 3;
     if (mode == RemoveMode::LeaveSlot)
-        found.pile->replace(at, 3, EmptySlot);
+        found.pile->leaveGap(found.place.position);
     else
-        found.pile->erase(at, 3);
+        found.pile->erase(found.place.position);
     return found.place;
 }
 
@@ -263,19 +196,16 @@ CardPlace removeCardFromGrid(PileGroups& piles, int card, int tableauInUse)
     const Found found = locate(piles, card, tableauInUse);
     if (found.pile == nullptr)
         return {};
-    std::size_t at = std::size_t(found.place.position) * 3;
-    std::size_t length = 3;
-    if (found.place.position > 0 && cardAt(*found.pile, found.place.position - 1) == 0) {
-        at -= 3;
-        length += 3;
-    }
-    found.pile->erase(at, length);
+    const int position = found.place.position;
+    found.pile->erase(position);
+    if (position > 0 && found.pile->at(position - 1) == 0)
+        found.pile->erase(position - 1);
     return found.place;
 }
 
 void clearTable(PileGroups& piles)
 {
-    // clear() rather than a fresh value keeps each text's storage for the next deal.
+    // clear() rather than a fresh value keeps each pile's storage for the next deal.
     for (auto& p : piles.stockGroup)
         p.clear();
     for (auto& p : piles.foundations)
@@ -288,20 +218,18 @@ void clearTable(PileGroups& piles)
 
 // ---- the saved form ----
 
-std::string savedPileString(const DeckTable& deck, std::string_view pile)
+std::string savedPileString(const DeckTable& deck, const Pile& pile)
 {
     std::string out;
-    out.reserve(pile.size() / 3 * 4);
-    for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
-        const std::string_view digits = pile.substr(at, 3);
-        const int card = parseCardDigits(digits);
-        out += digits;
+    out.reserve(std::size_t(pile.size()) * 4);
+    for (const int card : pile) {
+        out += cardDigits(card);
         out += card > 0 && !deck.isFaceDown(card) ? '1' : '0';
     }
     return out;
 }
 
-bool restoreSavedPile(DeckTable& deck, std::string& pile, std::string_view saved)
+bool restoreSavedPile(DeckTable& deck, Pile& pile, std::string_view saved)
 {
     pile.clear();
     for (std::size_t at = 0; at + 4 <= saved.size(); at += 4) {
@@ -309,7 +237,7 @@ bool restoreSavedPile(DeckTable& deck, std::string& pile, std::string_view saved
         const char face = saved[at + 3];
         if (card < 0 || card > CardsInDeckTable || (face != '0' && face != '1'))
             return false;
-        pile += saved.substr(at, 3);
+        pile.push(card);
         if (card > 0)
             deck.setFace(card, face == '1' ? Face::Up : Face::Down);
     }
@@ -332,28 +260,23 @@ std::string checkPiles(const PileGroups& piles, CardSet& seen)
 {
     std::array<PileRef, CardsInDeckTable + 1> where{};
     std::string problem;
-    forEachPile(piles, [&](PileRef ref, const std::string& text) {
+    forEachPile(piles, [&](PileRef ref, const Pile& pile) {
         if (!problem.empty())
             return;
-        if (text.size() % 3 != 0) {
-            problem = pileName(ref) + " has a length of " + std::to_string(text.size()) + ", not a multiple of 3";
-            return;
-        }
-        for (int i = 0; i < cardCount(text); ++i) {
-            const int card = cardAt(text, i);
-            if (card < 0 || card > CardsInDeckTable) {
-                problem = pileName(ref) + " holds \"" + text.substr(std::size_t(i) * 3, 3) + "\", which is no card";
+        for (const int card : pile) {
+            if (card > CardsInDeckTable) {
+                problem = pileName(ref) + " holds \"" + cardDigits(card) + "\", which is no card";
                 return;
             }
             if (card == 0)
                 continue;
             if (seen.test(std::size_t(card))) {
-                problem = "card " + text.substr(std::size_t(i) * 3, 3) + " is in " + pileName(where[card])
+                problem = "card " + cardDigits(card) + " is in " + pileName(where[std::size_t(card)])
                     + " and again in " + pileName(ref);
                 return;
             }
             seen.set(std::size_t(card));
-            where[card] = ref;
+            where[std::size_t(card)] = ref;
         }
     });
     return problem;

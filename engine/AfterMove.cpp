@@ -13,7 +13,7 @@ bool makeOne(StepMaker& maker, const Move& move, AutoStep step) { return maker.m
 
 bool turnUp(const Game& game, int pile, AutomaticPlay play, StepMaker& maker)
 {
-    const int top = topCard(game.cards.piles.tableau[std::size_t(pile)]);
+    const int top = game.cards.piles.tableau[std::size_t(pile)].top();
     if (!play.turnUps || !isCardNumber(top) || !game.cards.deck.isFaceDown(top))
         return false;
     return makeOne(maker, {MoveKind::TurnUp, std::uint8_t(top), tableauPile(pile), {}}, AutoStep::TurnUp);
@@ -57,14 +57,14 @@ bool autoplayPass(const Game& game, AutomaticPlay play, StepMaker& maker)
         for (bool again = true; again;) {
             again = false;
             for (int r = 0; r < reservesInUse(game.rules); ++r)
-                again = toFoundation(topCard(game.cards.piles.reserves[std::size_t(r)])) || again;
+                again = toFoundation(game.cards.piles.reserves[std::size_t(r)].top()) || again;
             round = round || again;
         }
         if (game.rules[Rule::WasteUse] != WasteTopFixed)
-            round = toFoundation(topCard(game.cards.piles.waste())) || round;
+            round = toFoundation(game.cards.piles.waste().top()) || round;
         for (int i = 0; i < tableausInUse(game.rules); ++i) {
             turnUp(game, i, play, maker);
-            if (toFoundation(topCard(game.cards.piles.tableau[std::size_t(i)]))) {
+            if (toFoundation(game.cards.piles.tableau[std::size_t(i)].top())) {
                 round = true;
                 if (reserves)
                     break; // the reserves first again

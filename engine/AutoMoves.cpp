@@ -76,13 +76,13 @@ std::vector<Move> fillMoves(const Game& game)
             continue;
         const Fill fill = fillFor(next, k);
         for (int i = 0; i < fill.cards && !fill.from.isNone(); ++i) {
-            std::string& from = next.pile(fill.from);
+            Pile& from = next.pile(fill.from);
             if (from.empty())
                 break;
-            const int card = topCard(from);
+            const int card = from.top();
             moves.push_back({MoveKind::Automatic, std::uint8_t(card), fill.from, tableauPile(k)});
-            dropTop(from, 1);
-            next.cards.piles.tableau[std::size_t(k)] += cardDigits(card);
+            from.dropTop(1);
+            next.cards.piles.tableau[std::size_t(k)].push(card);
         }
     }
     return moves;
@@ -101,8 +101,8 @@ std::vector<Move> completedRunMoves(const Game& game, PileRef pile)
     std::vector<Move> moves;
     if (pile.group != PileGroup::Tableau || !pileInUse(game.rules, pile))
         return moves;
-    const std::string& text = game.pile(pile);
-    const int n = cardCount(text);
+    const Pile& cards = game.pile(pile);
+    const int n = cards.size();
     int target = -1;
     for (int i = 0; i < foundationsInUse(game.rules) && target < 0; ++i)
         if (collectsRuns(game.rules[Rule::BaseRank + i]) && game.cards.piles.foundations[std::size_t(i)].empty())
@@ -114,20 +114,20 @@ std::vector<Move> completedRunMoves(const Game& game, PileRef pile)
     const bool kingOnTop = rule == EmptyRules::FilledByRunsKingOnTop;
     const bool oneSuit = rule != EmptyRules::FilledByCompletedRuns || build == BuildCodes::SameSuit;
     const bool alternate = rule == EmptyRules::FilledByCompletedRuns && build == BuildCodes::AlternateColours;
-    const int top = topCard(text);
+    const int top = cards.top();
     for (int k = 0; k < RunLength; ++k) {
-        const int card = cardAt(text, n - 1 - k);
+        const int card = cards.at(n - 1 - k);
         if (!isCardNumber(card) || game.cards.deck.isFaceDown(card) || rank(card) != (kingOnTop ? King - k : Ace + k))
             return {};
         if (oneSuit && game.rules.suitOf(card) != game.rules.suitOf(top))
             return {};
-        if (alternate && k > 0 && game.rules.isRedCard(card) == game.rules.isRedCard(cardAt(text, n - k)))
+        if (alternate && k > 0 && game.rules.isRedCard(card) == game.rules.isRedCard(cards.at(n - k)))
             return {};
     }
     if (!kingOnTop && !balancedStartAllows(game.cards.piles, game.rules, top, rule))
         return {};
     for (int k = 0; k < RunLength; ++k)
-        moves.push_back({MoveKind::Automatic, std::uint8_t(cardAt(text, n - 1 - k)), pile, foundationPile(target)});
+        moves.push_back({MoveKind::Automatic, std::uint8_t(cards.at(n - 1 - k)), pile, foundationPile(target)});
     return moves;
 }
 

@@ -127,11 +127,11 @@ private:
     }
 
     // ---- the piles ----
-    std::string& pile(PileRef ref) { return *m_piles.pile(ref); }
+    Pile& pile(PileRef ref) { return *m_piles.pile(ref); }
 
     void append(PileRef ref, int card, Face face)
     {
-        pile(ref) += cardDigits(card);
+        pile(ref).push(card);
         m_table.deck.setFace(card, face);
     }
 
@@ -166,7 +166,7 @@ private:
     {
         int most = 0;
         for (int j = 0; j < tableausInUse(); ++j)
-            most = std::max(most, cardCount(m_piles.tableau[std::size_t(j)]));
+            most = std::max(most, m_piles.tableau[std::size_t(j)].size());
         return most;
     }
 
@@ -192,7 +192,7 @@ private:
         if (code == StartOtherSuit) {
             std::vector<int> taken;
             for (int j = 0; j < i; ++j)
-                if (const int bottom = cardAt(m_piles.foundations[std::size_t(j)], 0); bottom > 0)
+                if (const int bottom = m_piles.foundations[std::size_t(j)].at(0); bottom > 0)
                     taken.push_back(m_rules.suitOf(bottom));
             const int found = firstInDeck([&](int card) {
                 return std::find(taken.begin(), taken.end(), m_rules.suitOf(card)) == taken.end();
@@ -272,7 +272,7 @@ private:
     {
         dealCards(StockPile, m_rules[Rule::StockDealt]);
         if (m_rules[Rule::StockFace] == 0)
-            faceUp(StockPile, cardCount(pile(StockPile)));
+            faceUp(StockPile, pile(StockPile).size());
     }
 
     void dealWaste()
@@ -281,7 +281,7 @@ private:
         if (n <= 0)
             return;
         dealCards(WastePile, n);
-        faceUp(WastePile, cardCount(pile(WastePile)));
+        faceUp(WastePile, pile(WastePile).size());
     }
 
     void dealOrdinaryTableau()
@@ -342,36 +342,36 @@ private:
     {
         if (gameType(m_rules) != GameType::AcesFromReserve)
             return;
-        std::string& reserve = pile(reservePile(0));
+        Pile& reserve = pile(reservePile(0));
         int moved = 0;
         for (int next = 1; next < Rule::MaxFoundations;) {
             int position = -1;
-            for (int p = 0; p < cardCount(reserve) && position < 0; ++p)
-                if (rank(cardAt(reserve, p)) == Ace)
+            for (int p = 0; p < reserve.size() && position < 0; ++p)
+                if (rank(reserve.at(p)) == Ace)
                     position = p;
             if (position < 0)
                 break;
-            const int ace = cardAt(reserve, position);
-            eraseCardAt(reserve, position);
-            pile(foundationPile(next++)) = cardDigits(ace);
+            const int ace = reserve.at(position);
+            reserve.erase(position);
+            pile(foundationPile(next++)) = Pile{ace};
             ++moved;
         }
 
-        std::string& waste = pile(WastePile);
+        Pile& waste = pile(WastePile);
         bool aceFound = false;
         // A card taken out lets the next one down into its position, which the loop steps over.
-        for (int p = 0; p < cardCount(waste); ++p) {
+        for (int p = 0; p < waste.size(); ++p) {
             if (moved == 0 && aceFound)
                 break;
-            const int card = cardAt(waste, p);
+            const int card = waste.at(p);
             if (rank(card) == Ace) {
-                eraseCardAt(waste, p);
+                waste.erase(p);
                 append(foundationPile(0), card, Face::Up);
                 aceFound = true;
             } else if (moved > 0) {
-                eraseCardAt(waste, p);
-                pile(reservePile(0)) += cardDigits(card);
-                faceUp(reservePile(0), cardCount(pile(reservePile(0))));
+                waste.erase(p);
+                pile(reservePile(0)).push(card);
+                faceUp(reservePile(0), pile(reservePile(0)).size());
                 --moved;
             }
         }
@@ -396,15 +396,15 @@ private:
     // Tries the card at position p of pile j; true when it moved.
     bool passMove(int j, int p, int givenIndex)
     {
-        std::string& tableau = m_piles.tableau[std::size_t(j)];
-        const int card = cardAt(tableau, p);
+        Pile& tableau = m_piles.tableau[std::size_t(j)];
+        const int card = tableau.at(p);
         if (card <= 0)
             return false;
         const auto [first, last] = passFoundations(j, givenIndex);
         for (int f = std::max(first, 0); f <= std::min(last, Rule::MaxFoundations - 1); ++f) {
             if (!accepts(f, card, true))
                 continue;
-            eraseCardAt(tableau, p);
+            tableau.erase(p);
             toFoundation(f, card);
             return true;
         }
@@ -434,9 +434,9 @@ private:
         const int longest = largestTableauCount();
         for (int p = 0; p <= longest; ++p) {
             for (int j = 0; j < tableausInUse(); ++j) {
-                std::string& tableau = m_piles.tableau[std::size_t(j)];
+                Pile& tableau = m_piles.tableau[std::size_t(j)];
                 for (;;) {
-                    const int card = cardAt(tableau, p);
+                    const int card = tableau.at(p);
                     if (rank(card) != Ace)
                         break;
                     int target = -1;
@@ -445,11 +445,11 @@ private:
                             target = f;
                     if (target < 0)
                         break;
-                    eraseCardAt(tableau, p);
+                    tableau.erase(p);
                     toFoundation(target, card);
-                    std::string& source = pile(StockPile).empty() ? pile(WastePile) : pile(StockPile);
-                    if (const int replacement = topCard(source); replacement > 0) {
-                        dropTop(source, 1);
+                    Pile& source = pile(StockPile).empty() ? pile(WastePile) : pile(StockPile);
+                    if (const int replacement = source.top(); replacement > 0) {
+                        source.dropTop(1);
                         append(tableauPile(j), replacement, Face::Up);
                     }
                 }
@@ -461,11 +461,11 @@ private:
     {
         if (m_rules[Rule::KingsToBottom] != 1)
             return;
-        for (std::string& tableau : m_piles.tableau)
-            for (int p = 1; p < cardCount(tableau); ++p)
-                if (const int card = cardAt(tableau, p); rank(card) == King) {
-                    eraseCardAt(tableau, p);
-                    insertCardAt(tableau, 0, card);
+        for (Pile& tableau : m_piles.tableau)
+            for (int p = 1; p < tableau.size(); ++p)
+                if (const int card = tableau.at(p); rank(card) == King) {
+                    tableau.erase(p);
+                    tableau.insert(0, card);
                 }
     }
 
@@ -483,7 +483,7 @@ private:
         const int queen = cardOf(Queen, 0);
         const int king = cardOf(King, 0);
         if (takeFromAnywhere(king))
-            insertCardAt(pile(StockPile), 0, king);
+            pile(StockPile).insert(0, king);
         if (takeFromAnywhere(queen))
             append(tableauPile(0), queen, Face::Up);
     }
@@ -507,19 +507,19 @@ private:
         }
     }
 
-    void replaceBottomKing(std::string& target)
+    void replaceBottomKing(Pile& target)
     {
-        if (rank(cardAt(target, 0)) != King)
+        if (rank(target.at(0)) != King)
             return;
-        std::string& stock = pile(StockPile);
+        Pile& stock = pile(StockPile);
         // The whole pile goes under the stock, not only its King, so that no card leaves the game.
-        stock.insert(0, target);
+        stock.putUnder(target);
         target.clear();
-        m_table.deck.setFace(topCard(stock), Face::Down);
-        for (int p = 0; p < cardCount(stock); ++p)
-            if (const int card = cardAt(stock, p); rank(card) != King) {
-                eraseCardAt(stock, p);
-                target = cardDigits(card);
+        m_table.deck.setFace(stock.top(), Face::Down);
+        for (int p = 0; p < stock.size(); ++p)
+            if (const int card = stock.at(p); rank(card) != King) {
+                stock.erase(p);
+                target = Pile{card};
                 m_table.deck.setFace(card, Face::Up);
                 return;
             }
@@ -551,23 +551,24 @@ private:
     {
         std::vector<int> sequence;
         for (int j = 0; j < tableausInUse(); ++j) {
-            std::string& tableau = m_piles.tableau[std::size_t(j)];
-            for (int p = 0; p < cardCount(tableau); ++p)
-                sequence.push_back(cardAt(tableau, p));
-            tableau.assign(tableau.size(), '0');
+            Pile& tableau = m_piles.tableau[std::size_t(j)];
+            for (int p = 0; p < tableau.size(); ++p)
+                sequence.push_back(tableau.at(p));
+            for (int p = 0; p < tableau.size(); ++p)
+                tableau.leaveGap(p);
         }
         for (int j = 0; j < tableausInUse(); ++j) {
-            std::string& tableau = m_piles.tableau[std::size_t(j)];
-            for (int p = 0; p < cardCount(tableau); ++p) {
+            Pile& tableau = m_piles.tableau[std::size_t(j)];
+            for (int p = 0; p < tableau.size(); ++p) {
                 const auto fits = std::find_if(sequence.begin(), sequence.end(), [&](int card) {
                     for (int q = 0; q < p; ++q)
-                        if (rank(cardAt(tableau, q)) == rank(card))
+                        if (rank(tableau.at(q)) == rank(card))
                             return false;
                     return true;
                 });
                 if (fits == sequence.end())
                     continue;
-                replaceCardAt(tableau, p, *fits);
+                tableau.replace(p, *fits);
                 sequence.erase(fits);
             }
         }
@@ -590,21 +591,21 @@ private:
     void bottomCardsToOwnFoundation()
     {
         for (int j = 0; j < std::min(tableausInUse(), int(Rule::MaxFoundations)); ++j) {
-            std::string& tableau = m_piles.tableau[std::size_t(j)];
-            const int card = cardAt(tableau, 0);
+            Pile& tableau = m_piles.tableau[std::size_t(j)];
+            const int card = tableau.at(0);
             if (card <= 0 || !accepts(j, card, true))
                 continue;
-            eraseCardAt(tableau, 0);
+            tableau.erase(0);
             toFoundation(j, card);
         }
     }
 
     void leaveOutTableauAces()
     {
-        for (std::string& tableau : m_piles.tableau)
-            for (int p = 0; p < cardCount(tableau); ++p)
-                if (rank(cardAt(tableau, p)) == Ace)
-                    leaveGap(tableau, p);
+        for (Pile& tableau : m_piles.tableau)
+            for (int p = 0; p < tableau.size(); ++p)
+                if (rank(tableau.at(p)) == Ace)
+                    tableau.leaveGap(p);
     }
 
     void emptyPileOfLastCard()
@@ -612,7 +613,7 @@ private:
         const int t = m_rules[Rule::TableauCount];
         const int card = t <= 13 ? t : t + 13;
         for (int j = 0; j < tableausInUse(); ++j)
-            if (cardAt(m_piles.tableau[std::size_t(j)], 0) == card) {
+            if (m_piles.tableau[std::size_t(j)].at(0) == card) {
                 m_piles.tableau[std::size_t(j)].clear();
                 return;
             }

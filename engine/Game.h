@@ -28,18 +28,18 @@ struct Game {
     long elapsedSeconds = 0;    // playing time when the clock was last read
     bool won = false;           // the last end test succeeded
 
-    // The pile's text; the reference names a pile (asserted).
-    const std::string& pile(PileRef ref) const
+    // The pile the reference names (asserted).
+    const Pile& pile(PileRef ref) const
     {
-        const std::string* text = cards.piles.pile(ref);
-        assert(text != nullptr);
-        return *text;
+        const Pile* found = cards.piles.pile(ref);
+        assert(found != nullptr);
+        return *found;
     }
-    std::string& pile(PileRef ref)
+    Pile& pile(PileRef ref)
     {
-        std::string* text = cards.piles.pile(ref);
-        assert(text != nullptr);
-        return *text;
+        Pile* found = cards.piles.pile(ref);
+        assert(found != nullptr);
+        return *found;
     }
 
     friend bool operator==(const Game&, const Game&) = default;

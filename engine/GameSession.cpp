@@ -619,9 +619,9 @@ bool GameSession::gameFromSaved(const SavedGameFile& f, Game& game, std::string&
         return false;
     }
     CardSet cards;
-    forEachPile(dealt.cards.piles, [&](PileRef, const std::string& pile) {
-        for (int p = 0; p < cardCount(pile); ++p)
-            if (const int card = cardAt(pile, p); card > 0)
+    forEachPile(dealt.cards.piles, [&](PileRef, const Pile& pile) {
+        for (int p = 0; p < pile.size(); ++p)
+            if (const int card = pile.at(p); card > 0)
                 cards.set(std::size_t(card));
     });
     for (int i = 0; i < Rule::MaxFoundations; ++i)

@@ -20,14 +20,14 @@ bool faceUp(const Game& g, int card) { return isCardNumber(card) && !g.cards.dec
 // Until the first move, some games let only tableau cards go to the foundations.
 bool firstMoveRestricted(const Game& g) { return g.rules[Rule::FirstMoveRestriction] == 1 && g.movesMade == 0; }
 
-bool isTop(const Game& g, PileRef pile, int position) { return position == cardCount(g.pile(pile)) - 1; }
+bool isTop(const Game& g, PileRef pile, int position) { return position == g.pile(pile).size() - 1; }
 
 // The lowest position of a tableau pile from which the cards up to the top form a run the sequence
 // rule lets move as a unit; the pile's size when not even the top card is face up.
 int runStart(const Game& g, PileRef pile, bool* readsOnlyTheCards = nullptr)
 {
-    const std::string& text = g.pile(pile);
-    const int n = cardCount(text);
+    const Pile& cards = g.pile(pile);
+    const int n = cards.size();
     int position = n;
     const int rule = g.rules[Rule::RunRule];
     // The card above must go on this one by the pile's own rules (in suit with rule 10).
@@ -39,7 +39,7 @@ int runStart(const Game& g, PileRef pile, bool* readsOnlyTheCards = nullptr)
         *readsOnlyTheCards = rule == RunRules::AnyFaceUpRun || question.readsOnlyTheCards();
     int above = 0;
     while (position > 0) {
-        const int card = cardAt(text, position - 1);
+        const int card = cards.at(position - 1);
         if (!faceUp(g, card))
             break;
         if (position < n && rule != RunRules::AnyFaceUpRun
@@ -123,7 +123,7 @@ PickUp carried(PileRef from, int card, int position, int count) { return {from, 
 // start: the pile's runStart when the caller knows it, else -1.
 PickUp pickUpFromTableau(const Game& g, const RunRoom& room, PileRef from, int card, int position, int start)
 {
-    const int n = cardCount(g.pile(from));
+    const int n = g.pile(from).size();
     if (!faceUp(g, card))
         return {};
     if (inBlockedArea(g.rules, from.index)) {
@@ -141,7 +141,7 @@ PickUp pickUpFromReserve(const Game& g, PileRef from, int card, int position)
 {
     if (!faceUp(g, card))
         return {};
-    const int n = cardCount(g.pile(from));
+    const int n = g.pile(from).size();
     if (isTop(g, from, position))
         return carried(from, card, position, 1);
     if (g.rules[Rule::ReserveAccess] == ReserveAnyCard)
@@ -152,7 +152,7 @@ PickUp pickUpFromReserve(const Game& g, PileRef from, int card, int position)
 PickUp pickUpFromFoundation(const Game& g, PileRef from, int card, int position)
 {
     const int takeBack = g.rules[Rule::FoundationTakeBack];
-    const int n = cardCount(g.pile(from));
+    const int n = g.pile(from).size();
     const bool allowed = takeBack == TakeBackAlways || (takeBack == TakeBackFromTwo && n > 1);
     return allowed && faceUp(g, card) && isTop(g, from, position) ? carried(from, card, position, 1) : PickUp{};
 }
@@ -181,7 +181,7 @@ PickUp movable(const Game& g, PileRef from, int card)
 {
     if (!pileInUse(g.rules, from))
         return {};
-    return movableAt(g, runRoomOf(g), from, card, findCard(g.pile(from), card));
+    return movableAt(g, runRoomOf(g), from, card, g.pile(from).find(card));
 }
 
 // A press picks up only in games whose presses do not act at once or select.
@@ -216,8 +216,8 @@ Destination destinationOf(const Game& g, PileRef pile)
     Destination d;
     d.pile = pile;
     d.query = prepareQuery(q, g.cards.piles, g.rules, g.counters);
-    d.top = topCard(g.pile(pile));
-    d.held = cardCount(g.pile(pile));
+    d.top = g.pile(pile).top();
+    d.held = g.pile(pile).size();
     if (pile.group == PileGroup::Reserve) {
         d.answered = true;
         d.accepted = reserveAccepts(g, pile.index);
@@ -238,19 +238,19 @@ bool foundationTakes(const Game& g, const Destination& d, int card)
 {
     const int i = d.pile.index;
     const int code = g.rules[Rule::FoundationBuildCode + i];
-    const std::string& pile = g.cards.piles.foundations[std::size_t(i)];
+    const Pile& pile = g.pile(d.pile);
     if (code == BuildCodes::QueenOnEmptyOnly)
         return pile.empty() && rank(card) == Queen;
     if (code == BuildCodes::SuitUnderTableau) {
         for (int j = 0; j < tableausInUse(g.rules); ++j) {
-            const int top = topCard(g.cards.piles.tableau[std::size_t(j)]);
+            const int top = g.cards.piles.tableau[std::size_t(j)].top();
             if (isCardNumber(top) && g.rules.suitOf(top) == g.rules.suitOf(card)
                 && (rank(top) > rank(card) || rank(top) == Ace))
                 return true;
         }
         return false;
     }
-    const int held = cardCount(pile);
+    const int held = pile.size();
     // These go on past the King, so the capacity does not hold them.
     const bool pastKing = code == BuildCodes::RoundAndRound || code == BuildCodes::UpToKingThenDown;
     if (!pastKing && held >= g.rules[Rule::FoundationCapacity])
@@ -264,7 +264,7 @@ bool foundationTakes(const Game& g, const Destination& d, int card)
 bool tableauTakes(const Game& g, const RunRoom& room, const PickUp& c, const Destination& d)
 {
     const int i = d.pile.index;
-    const std::string& pile = g.cards.piles.tableau[std::size_t(i)];
+    const Pile& pile = g.cards.piles.tableau[std::size_t(i)];
     if (g.cards.deck.isFaceDown(d.query.query.target) || !placeable(g, d.query, c.card))
         return false;
     if (c.count > 1) {
@@ -293,7 +293,7 @@ CardSet cardsFromRank(int lowest)
 CardSet reserveAccepts(const Game& g, int r)
 {
     static const CardSet any = cardsFromRank(NoRank), faceCards = cardsFromRank(Jack), kings = cardsFromRank(King);
-    const int held = cardCount(g.cards.piles.reserves[std::size_t(r)]);
+    const int held = g.cards.piles.reserves[std::size_t(r)].size();
     switch (const int rule = g.rules[Rule::ReserveRule + r]) {
     case ReserveRules::Closed: return {};
     case ReserveRules::KingsUpToThree: return held < 3 ? kings : CardSet{};
@@ -311,7 +311,7 @@ bool wasteTakes(const Game& g, int card)
 {
     if (g.rules[Rule::WasteDrops] != WasteTakesNeighbours)
         return false;
-    const int top = topCard(g.cards.piles.waste());
+    const int top = g.cards.piles.waste().top();
     if (!isCardNumber(top) || g.rules.suitOf(top) != g.rules.suitOf(card))
         return false;
     return rank(card) == nextRank(rank(top)) || rank(card) == previousRank(rank(top));
@@ -327,7 +327,7 @@ bool aceAndKing(int a, int b)
 // May the tableau top card go onto the second waste's top card?
 bool discardAllowed(const Game& g, int card)
 {
-    const int top = topCard(g.cards.piles.secondWaste());
+    const int top = g.cards.piles.secondWaste().top();
     if (!isCardNumber(top))
         return false;
     if (gameType(g.rules) == GameType::DiscardTurning)
@@ -397,11 +397,11 @@ struct Destinations {
         forEachDestination(g, [&](PileRef to) {
             const std::size_t at = count++;
             Destination& d = list[at];
-            const std::string& text = g.pile(to);
+            const Pile& cards = g.pile(to);
             if (!again || at >= before || d.pile != to) {
                 d = destinationOf(g, to);
                 sameList = false;
-            } else if (d.top != topCard(text) || d.held != cardCount(text)) {
+            } else if (d.top != cards.top() || d.held != cards.size()) {
                 learn(at, false);
                 d = destinationOf(g, to);
                 learn(at, true);
@@ -439,17 +439,17 @@ struct Destinations {
     int runStartOf(const Game& g, PileRef pile) const
     {
         RunStartFound& found = runStarts[std::size_t(pile.index)];
-        const std::string& text = g.pile(pile);
-        const int n = cardCount(text);
+        const Pile& cards = g.pile(pile);
+        const int n = cards.size();
         const auto faces = [&](int from) {
             std::uint64_t bits = 0;
             for (int p = std::max(from, 0); p < n && p - from < 64; ++p)
-                bits |= std::uint64_t(g.cards.deck.isFaceDown(cardAt(text, p))) << (p - from);
+                bits |= std::uint64_t(g.cards.deck.isFaceDown(cards.at(p))) << (p - from);
             return bits;
         };
         const int from = found.start - 1;
         if (found.start >= 0 && found.held == n
-            && std::string_view(found.text) == elementsFrom(text, std::max(from, 0))
+            && found.cards == cards.elementsFrom(std::max(from, 0))
             && found.faceDown == faces(from))
             return found.start;
         bool kept = false;
@@ -458,7 +458,7 @@ struct Destinations {
         found.start = kept ? start : -1;
         if (kept) {
             found.held = n;
-            found.text.assign(elementsFrom(text, std::max(start - 1, 0)));
+            found.cards.assign(cards.elementsFrom(std::max(start - 1, 0)));
             found.faceDown = faces(start - 1);
         }
         return start;
@@ -466,7 +466,7 @@ struct Destinations {
     struct RunStartFound {
         int start = -1; // -1: nothing kept
         int held = 0;
-        std::string text;           // the pile's text from the card below the run up
+        std::string cards;          // the pile's elements from the card below the run up
         std::uint64_t faceDown = 0; // their faces
     };
     mutable std::array<RunStartFound, PileGroups::TableauEntries> runStarts;
@@ -485,17 +485,17 @@ struct Destinations {
 // The drops of the cards the pile lets go, destination by destination.
 void dropsFrom(const Game& game, PileRef pile, const Destinations& destinations, std::vector<Move>& out)
 {
-    const std::string& text = game.pile(pile);
-    if (text.empty() || !pressesPickUp(game, pile))
+    const Pile& cards = game.pile(pile);
+    if (cards.empty() || !pressesPickUp(game, pile))
         return;
     // Only the run at the top of a tableau pile can move, and only the top card of a foundation or
     // the waste; a reserve's pick-up rule decides card by card.
-    const int n = cardCount(text);
+    const int n = cards.size();
     const int start = pile.group == PileGroup::Tableau ? destinations.runStartOf(game, pile)
                     : pile.group == PileGroup::Reserve ? 0
                                                       : n - 1;
     for (int p = start; p < n; ++p) {
-        const PickUp c = movableAt(game, destinations.room, pile, cardAt(text, p), p, start);
+        const PickUp c = movableAt(game, destinations.room, pile, cards.at(p), p, start);
         if (!c)
             continue;
         // A destination with its set of accepted cards refuses most cards at a glance.
@@ -515,16 +515,16 @@ void dropsFrom(const Game& game, PileRef pile, const Destinations& destinations,
 // The presses that send the pile's cards at once, in the click-to-move games.
 void clicksFrom(const Game& game, PileRef pile, std::vector<Move>& out)
 {
-    const std::string& text = game.pile(pile);
-    for (int p = 0; p < cardCount(text); ++p)
-        if (const Move m = pressMove(game, cardAt(text, p)); m.kind == MoveKind::Click)
+    const Pile& cards = game.pile(pile);
+    for (int p = 0; p < cards.size(); ++p)
+        if (const Move m = pressMove(game, cards.at(p)); m.kind == MoveKind::Click)
             out.push_back(m);
 }
 
 // The tableau pile's top card sent to the second waste, in the discard games.
 void discardFrom(const Game& game, PileRef pile, std::vector<Move>& out)
 {
-    if (const Move m = pressMove(game, topCard(game.pile(pile))); m.kind == MoveKind::Click)
+    if (const Move m = pressMove(game, game.pile(pile).top()); m.kind == MoveKind::Click)
         out.push_back(m);
 }
 
@@ -542,7 +542,7 @@ PickUp pickUp(const Game& game, PileRef from, int card)
 bool sequenceAllows(const Game& game, PileRef pile, int position)
 {
     return pile.group == PileGroup::Tableau && pileInUse(game.rules, pile) && position >= runStart(game, pile)
-        && position < cardCount(game.pile(pile));
+        && position < game.pile(pile).size();
 }
 
 int doublingRoom(const Game& game, int target)
@@ -664,7 +664,7 @@ void listMoves(const Game& game, const Destinations& destinations, std::vector<M
     const PileGroups& piles = game.cards.piles;
     const int tableaus = tableausInUse(game.rules);
     for (int i = 0; i < tableaus; ++i) {
-        const int top = topCard(piles.tableau[std::size_t(i)]);
+        const int top = piles.tableau[std::size_t(i)].top();
         if (isCardNumber(top) && game.cards.deck.isFaceDown(top))
             out.push_back({MoveKind::TurnUp, std::uint8_t(top), tableauPile(i), {}});
     }
@@ -762,7 +762,7 @@ bool isLegal(const Game& game, const Move& move)
     case MoveKind::Automatic:
         // The rules' own moves: a top card to another pile in use.
         return move.from != move.to && pileInUse(game.rules, move.from) && pileInUse(game.rules, move.to)
-            && isCardNumber(move.card) && topCard(game.pile(move.from)) == move.card;
+            && isCardNumber(move.card) && game.pile(move.from).top() == move.card;
     case MoveKind::None: break;
     }
     return false;
@@ -777,23 +777,23 @@ namespace {
 void moveCards(Game& game, const Move& move, MoveUndo& u)
 {
     DeckTable& deck = game.cards.deck;
-    std::string& from = game.pile(move.from);
-    std::string& to = game.pile(move.to);
-    const int position = findCard(from, move.card);
+    Pile& from = game.pile(move.from);
+    Pile& to = game.pile(move.to);
+    const int position = from.find(move.card);
     assert(position >= 0);
     const bool leaveSlot = tableauFanCode(game.rules) == FanCode::SideBySide && move.from.group == PileGroup::Tableau;
-    const int count = leaveSlot ? 1 : cardCount(from) - position;
+    const int count = leaveSlot ? 1 : from.size() - position;
     u.count = std::uint8_t(count);
     u.position = std::uint8_t(position);
     u.leftSlot = leaveSlot;
-    const int start = cardCount(to);
-    appendElements(to, from, position, count);
+    const int start = to.size();
+    to.pushFrom(from, position, count);
     if (leaveSlot)
-        leaveGap(from, position);
+        from.leaveGap(position);
     else
-        keepBottom(from, position);
+        from.keepBottom(position);
     for (int k = 0; k < count; ++k) {
-        const int card = cardAt(to, start + k);
+        const int card = to.at(start + k);
         if (deck.isFaceDown(card)) {
             deck.setFace(card, Face::Up);
             u.flipped.set(std::size_t(card));
@@ -803,10 +803,10 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
         && game.rules[Rule::TableauBuildCode + move.to.index] == BuildCodes::GridJump) {
         const int slot = jumpedSlot(move.from.index, move.to.index, game.rules[Rule::GridWidth]);
         if (slot >= 0 && slot < tableausInUse(game.rules)) {
-            std::string& jumped = game.cards.piles.tableau[std::size_t(slot)];
-            if (const int card = topCard(jumped); isCardNumber(card)) {
-                dropTop(jumped, 1);
-                game.cards.piles.secondWaste() += cardDigits(card);
+            Pile& jumped = game.cards.piles.tableau[std::size_t(slot)];
+            if (const int card = jumped.top(); isCardNumber(card)) {
+                jumped.dropTop(1);
+                game.cards.piles.secondWaste().push(card);
                 u.jumpedPile = std::int8_t(slot);
                 u.jumpedCard = std::uint8_t(card);
             }
@@ -817,26 +817,24 @@ void moveCards(Game& game, const Move& move, MoveUndo& u)
 void takeCardsBack(Game& game, const MoveUndo& u)
 {
     if (u.jumpedPile >= 0) {
-        std::string& waste = game.cards.piles.secondWaste();
-        dropTop(waste, 1);
-        game.cards.piles.tableau[std::size_t(u.jumpedPile)] += cardDigits(u.jumpedCard);
+        Pile& waste = game.cards.piles.secondWaste();
+        waste.dropTop(1);
+        game.cards.piles.tableau[std::size_t(u.jumpedPile)].push(u.jumpedCard);
     }
-    std::string& from = game.pile(u.move.from);
-    std::string& to = game.pile(u.move.to);
+    Pile& from = game.pile(u.move.from);
+    Pile& to = game.pile(u.move.to);
     if (u.leftSlot)
-        replaceElementAt(from, u.position, topElements(to, 1));
+        from.replace(u.position, to.top());
     else
-        from.append(topElements(to, u.count));
-    dropTop(to, u.count);
+        from.pushFrom(to, to.size() - u.count, u.count);
+    to.dropTop(u.count);
 }
 
 // The top card of one pile onto the other, `count` times.
-void moveTops(std::string& from, std::string& to, int count)
+void moveTops(Pile& from, Pile& to, int count)
 {
-    for (int i = 0; i < count && !from.empty(); ++i) {
-        to.append(topElements(from, 1));
-        dropTop(from, 1);
-    }
+    for (int i = 0; i < count && !from.empty(); ++i)
+        to.push(from.take());
 }
 
 // A stock command may rearrange the stock group, the tableau and the reserves: the piles it
@@ -851,23 +849,23 @@ void runStock(Game& game, const Move& move, MoveUndo& u)
         u.dealtTo = command == StockCommand::Waste ? WastePile : SecondWastePile;
         u.turnedOver = command == StockCommand::Waste && piles.stock().empty();
         // Only the cards that go can turn: the waste's when it is turned over, else the stock's top.
-        const std::string& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock();
-        const int going = u.turnedOver ? cardCount(source) : std::max(1, int(game.rules[Rule::CardsPerStockClick]));
+        const Pile& source = u.turnedOver ? game.pile(u.dealtTo) : piles.stock();
+        const int going = u.turnedOver ? source.size() : std::max(1, int(game.rules[Rule::CardsPerStockClick]));
         CardSet down;
-        for (int p = std::max(0, cardCount(source) - going); p < cardCount(source); ++p)
-            if (deck.isFaceDown(cardAt(source, p)))
-                down.set(std::size_t(cardAt(source, p)));
-        const int stockBefore = cardCount(piles.stock());
+        for (int p = std::max(0, source.size() - going); p < source.size(); ++p)
+            if (deck.isFaceDown(source.at(p)))
+                down.set(std::size_t(source.at(p)));
+        const int stockBefore = piles.stock().size();
         runStockCommand(game, command);
-        u.count = std::uint8_t(std::abs(cardCount(piles.stock()) - stockBefore));
-        const std::string& moved = u.turnedOver ? piles.stock() : game.pile(u.dealtTo);
-        for (int p = cardCount(moved) - u.count; p < cardCount(moved); ++p)
-            if (const int card = cardAt(moved, p); down.test(std::size_t(card)) != deck.isFaceDown(card))
+        u.count = std::uint8_t(std::abs(piles.stock().size() - stockBefore));
+        const Pile& moved = u.turnedOver ? piles.stock() : game.pile(u.dealtTo);
+        for (int p = moved.size() - u.count; p < moved.size(); ++p)
+            if (const int card = moved.at(p); down.test(std::size_t(card)) != deck.isFaceDown(card))
                 u.flipped.set(std::size_t(card));
         return;
     }
     const DeckTable faces = deck;
-    std::vector<std::pair<PileRef, std::string>> before;
+    std::vector<std::pair<PileRef, Pile>> before;
     const auto keep = [&](PileRef pile) { before.emplace_back(pile, game.pile(pile)); };
     for (int i = 0; i < PileGroups::StockEntries; ++i)
         keep({PileGroup::Stock, std::int8_t(i)});
@@ -876,9 +874,9 @@ void runStock(Game& game, const Move& move, MoveUndo& u)
     for (int i = 0; i < reservesInUse(game.rules); ++i)
         keep(reservePile(i));
     runStockCommand(game, command);
-    for (auto& [pile, text] : before)
-        if (game.pile(pile) != text)
-            u.piles.emplace_back(pile, std::move(text));
+    for (auto& [ref, pile] : before)
+        if (game.pile(ref) != pile)
+            u.piles.emplace_back(ref, std::move(pile));
     for (int card = 1; card <= CardsInDeckTable; ++card)
         if (faces.isFaceDown(card) != deck.isFaceDown(card))
             u.flipped.set(std::size_t(card));
@@ -937,8 +935,8 @@ void undo(Game& game, const MoveUndo& u)
             moveTops(game.cards.piles.stock(), game.pile(u.dealtTo), u.count);
         else if (!u.dealtTo.isNone())
             moveTops(game.pile(u.dealtTo), game.cards.piles.stock(), u.count);
-        for (const auto& [pile, text] : u.piles)
-            game.pile(pile) = text;
+        for (const auto& [ref, pile] : u.piles)
+            game.pile(ref) = pile;
         break;
     case MoveKind::Drop:
     case MoveKind::Click:

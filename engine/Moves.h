@@ -121,7 +121,7 @@ struct MoveUndo {
     Move move;
     std::uint8_t count = 0;       // cards that moved
     std::uint8_t position = 0;    // where the bottom one lay in its pile
-    bool leftSlot = false;        // the card left an empty slot "000" behind
+    bool leftSlot = false;        // the card left an empty slot behind
     std::int8_t jumpedPile = -1;  // tableau pile whose card a grid jump sent to the second waste
     std::uint8_t jumpedCard = 0;
     std::uint8_t movesMade = 0;
@@ -133,8 +133,8 @@ struct MoveUndo {
     // that waste over into the stock: taken back by moving the cards back one by one.
     PileRef dealtTo;
     bool turnedOver = false;
-    // Any other press on the stock may rearrange many piles: their texts as they were.
-    std::vector<std::pair<PileRef, std::string>> piles;
+    // Any other press on the stock may rearrange many piles: the piles as they were.
+    std::vector<std::pair<PileRef, Pile>> piles;
 };
 
 // Makes a legal move (callers check with isLegal or took it from legalMoves) and returns what

@@ -31,7 +31,7 @@ int wasteCardPile(const Context& c, int restriction)
         return -1;
     int fullest = 0;
     for (int i = 1; i < inUse; ++i) {
-        if (cardCount(c.tableau(i)) >= cardCount(c.tableau(fullest)))
+        if (c.tableau(i).size() >= c.tableau(fullest).size())
             fullest = i;
     }
     return (fullest + 1) % inUse;
@@ -68,9 +68,9 @@ bool suitFollowsPreviousFoundation(const Context& c)
     }
     if (c.q.pileIndex == 0)
         return true;
-    const std::string_view previous = c.foundations(c.q.pileIndex - 1);
-    for (int i = 0; i < cardCount(previous); ++i) {
-        if (rank(cardAt(previous, i)) == c.cardRank())
+    const Pile& previous = c.foundations(c.q.pileIndex - 1);
+    for (int i = 0; i < previous.size(); ++i) {
+        if (rank(previous.at(i)) == c.cardRank())
             return true;
     }
     return false;
@@ -132,12 +132,12 @@ PlacementQuery placementQuery(const RuleTable& rules, const PileGroups& piles, P
     q.card = card;
     q.byPlayer = byPlayer;
     q.pileIndex = target.index;
-    const std::string* pile = piles.pile(target);
+    const Pile* pile = piles.pile(target);
     if (pile == nullptr || (target.group != PileGroup::Foundation && target.group != PileGroup::Tableau)) {
         q.pileIndex = -1;
         return q;
     }
-    q.target = topCard(*pile);
+    q.target = pile->top();
     const int i = target.index;
     if (target.group == PileGroup::Foundation) {
         q.toFoundation = true;
@@ -327,22 +327,26 @@ int jumpedSlot(int from, int to, int width)
 
 namespace placement {
 
-std::string_view Context::targetPile() const
+namespace {
+const Pile NoPile; // what a reference beyond a group reads
+} // namespace
+
+const Pile& Context::targetPile() const
 {
     return q.toFoundation ? foundations(q.pileIndex) : tableau(q.pileIndex);
 }
 
-std::string_view Context::foundations(int index) const
+const Pile& Context::foundations(int index) const
 {
     if (index < 0 || index >= PileGroups::FoundationEntries)
-        return {};
+        return NoPile;
     return piles.foundations[std::size_t(index)];
 }
 
-std::string_view Context::tableau(int index) const
+const Pile& Context::tableau(int index) const
 {
     if (index < 0 || index >= PileGroups::TableauEntries)
-        return {};
+        return NoPile;
     return piles.tableau[std::size_t(index)];
 }
 
@@ -363,14 +367,14 @@ const CardPlace& Context::source() const
     return *m_source;
 }
 
-int bottomCard(std::string_view pile)
+int bottomCard(const Pile& pile)
 {
-    return pile.empty() ? 0 : cardAt(pile, 0);
+    return pile.empty() ? 0 : pile.at(0);
 }
 
-bool holdsCard(std::string_view pile)
+bool holdsCard(const Pile& pile)
 {
-    return isCardNumber(topCard(pile));
+    return isCardNumber(pile.top());
 }
 
 } // namespace placement

@@ -30,7 +30,7 @@ bool onEmptyOr(const Context& c, bool onCard)
     return c.targetEmpty() ? emptyPileAccepts(c) : onCard;
 }
 
-bool hasCards(std::string_view pile) { return cardCount(pile) > 0; }
+bool hasCards(const Pile& pile) { return pile.size() > 0; }
 
 // ---- the waste row ---------------------------------------------------------------------------
 
@@ -65,7 +65,7 @@ bool loneRowCard(const Context& c, int rowRank)
     if (c.targetEmpty())
         return c.cardRank() == rowRank;
     const bool forbidden = c.cardRank() == Queen || (rowRank == King && c.cardRank() == King);
-    return cardCount(c.targetPile()) == 1 && c.topRank() == rowRank && !forbidden;
+    return c.targetPile().size() == 1 && c.topRank() == rowRank && !forbidden;
 }
 
 bool kingRow(const Context& c)
@@ -76,16 +76,16 @@ bool kingRow(const Context& c)
         return c.cardRank() == King;
     if (c.cardRank() == King)
         return false;
-    return cardCount(c.targetPile()) == 1 || oneDown(c);
+    return c.targetPile().size() == 1 || oneDown(c);
 }
 
 bool followsLastTwo(const Context& c)
 {
     if (!c.sameSuit() || aceKingEitherWay(c))
         return false;
-    const std::string_view pile = c.targetPile();
-    const int count = cardCount(pile);
-    const int below = count >= 2 ? rank(cardAt(pile, count - 2)) : NoRank;
+    const Pile& pile = c.targetPile();
+    const int count = pile.size();
+    const int below = count >= 2 ? rank(pile.at(count - 2)) : NoRank;
     if (below == NoRank || below == c.topRank())
         return oneApart(c);
     return below < c.topRank() ? oneUp(c) : oneDown(c);
@@ -98,7 +98,7 @@ bool doubleFoundation(const Context& c)
         return emptyPileAccepts(c);
     if (!c.sameSuit())
         return false;
-    const int count = cardCount(c.targetPile());
+    const int count = c.targetPile().size();
     if (count <= 12)
         return oneUp(c);
     if (count == 13)
@@ -130,7 +130,7 @@ bool twoUpGroupOfFour(const Context& c)
         return false;
     const int first = c.q.pileIndex < 4 ? 0 : 4;
     for (int i = first; i < first + 4; ++i) {
-        const int topOf = topCard(c.foundations(i));
+        const int topOf = c.foundations(i).top();
         if (isCardNumber(topOf) && c.rules.suitOf(topOf) == c.rules.suitOf(c.card()))
             return false;
     }
@@ -143,7 +143,7 @@ bool kingAfterPartner(const Context& c)
         return emptyPileAccepts(c);
     if (!c.sameSuit() || !oneUp(c))
         return false;
-    return c.cardRank() != King || rank(topCard(c.foundations(c.q.pileIndex + 6))) == King;
+    return c.cardRank() != King || rank(c.foundations(c.q.pileIndex + 6).top()) == King;
 }
 
 // 49 to 52: an empty pile opens only beside a started tableau pile, 51 and 52 in its suit.
@@ -153,7 +153,7 @@ bool emptyBesideTableau(const Context& c, int tableau, bool needsPile, bool need
         return false;
     if (!needsPile)
         return true;
-    const std::string_view pile = c.tableau(tableau);
+    const Pile& pile = c.tableau(tableau);
     if (tableau < 0 || !hasCards(pile))
         return false;
     return !needsSuit || c.rules.suitOf(bottomCard(pile)) == c.rules.suitOf(c.card());
@@ -175,7 +175,7 @@ bool downNoQueen(const Context& c, bool needsPile, bool needsSuit)
 
 bool afterFirstFoundationFull(const Context& c)
 {
-    if (c.q.pileIndex > 0 && cardCount(c.foundations(0)) < 13)
+    if (c.q.pileIndex > 0 && c.foundations(0).size() < 13)
         return false;
     if (c.targetEmpty())
         return baseRankOnEmpty(c);
@@ -204,11 +204,11 @@ bool pairedFoundations(const Context& c)
     const bool red = c.rules.isRedCard(c.card());
     const int partner = i ^ 1;
     const int otherPair = i < 2 ? 2 : 0;
-    const int partnerTop = topCard(c.foundations(partner));
+    const int partnerTop = c.foundations(partner).top();
     if (isCardNumber(partnerTop) && c.rules.isRedCard(partnerTop) != red)
         return false;
     for (int j = otherPair; j < otherPair + 2; ++j) {
-        const int otherTop = topCard(c.foundations(j));
+        const int otherTop = c.foundations(j).top();
         if (isCardNumber(otherTop) && c.rules.isRedCard(otherTop) == red)
             return false;
     }
@@ -232,10 +232,10 @@ bool bringsCompanion(const Context& c)
         const int companion = cardOf(p == Jack ? Ace : Queen, c.rules.suitOf(c.card()));
         const auto isCompanion = [&](int top) { return isCardNumber(top) && rank(top) == rank(companion)
                                                     && c.rules.suitOf(top) == c.rules.suitOf(companion); };
-        if (isCompanion(topCard(c.piles.waste())))
+        if (isCompanion(c.piles.waste().top()))
             return true;
         for (int i = 0; i < c.tableausInUse(); ++i) {
-            if (isCompanion(topCard(c.tableau(i))))
+            if (isCompanion(c.tableau(i).top()))
                 return true;
         }
         return false;
@@ -302,7 +302,7 @@ std::optional<bool> completeRule(const Context& c)
     case BuildCodes::NotFromTableauOrReserve:
         return !c.fromTableau() && !c.fromReserve();
     case BuildCodes::NotFromTableauOntoOne:
-        return !c.fromTableau() && cardCount(c.targetPile()) <= 1;
+        return !c.fromTableau() && c.targetPile().size() <= 1;
     case BuildCodes::RoundAndRound:
         return p == Ace ? empty || t == King : !empty && oneUp(c);
     case BuildCodes::OtherSuit:
@@ -320,7 +320,7 @@ std::optional<bool> completeRule(const Context& c)
         return onEmptyOr(c, c.sameSuit() && (twoApart || turning));
     }
     case BuildCodes::OneApartOnShortPile:
-        return !empty && cardCount(c.targetPile()) < 3 && oneApart(c);
+        return !empty && c.targetPile().size() < 3 && oneApart(c);
     case BuildCodes::AlternateColoursNotFromReserve:
         return !c.fromReserve() && onEmptyOr(c, !c.sameColour() && directionAccepts(c));
     case BuildCodes::OneApartAnySuit:
@@ -351,7 +351,7 @@ std::optional<bool> completeRule(const Context& c)
     case BuildCodes::DownAfterPreviousFoundation:
         return downAfterPreviousFoundation(c);
     case BuildCodes::DoubleRank:
-        return onEmptyOr(c, p == 2 * t % 13 || (p == King && cardCount(c.foundations(0)) > 47));
+        return onEmptyOr(c, p == 2 * t % 13 || (p == King && c.foundations(0).size() > 47));
     case BuildCodes::LoneKingTakesOne:
         return loneRowCard(c, King);
     case BuildCodes::LoneQueenTakesOne:
@@ -387,7 +387,7 @@ std::optional<bool> completeRule(const Context& c)
     case BuildCodes::DownNotFromReserve:
         return !c.fromReserve() && onEmptyOr(c, oneDown(c) || (c.q.wrap == WrapRules::Round && kingOnAce(c)));
     case BuildCodes::SameColourUpLastWasteCard:
-        if (c.wasteCount() > 1 || (c.wasteCount() == 1 && c.card() != topCard(c.piles.waste())))
+        if (c.wasteCount() > 1 || (c.wasteCount() == 1 && c.card() != c.piles.waste().top()))
             return false;
         return onEmptyOr(c, c.sameColour() && oneUp(c));
     case BuildCodes::SameRank:

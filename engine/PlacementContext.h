@@ -30,11 +30,11 @@ struct Context {
     bool sameColour() const { return rules.isRedCard(q.card) == rules.isRedCard(q.target); }
 
     // ---- the piles ----
-    std::string_view targetPile() const;
-    std::string_view foundations(int index) const;   // empty text outside 0..15
-    std::string_view tableau(int index) const;   // empty text outside 0..27
-    int stockCount() const { return cardCount(piles.stock()); }
-    int wasteCount() const { return cardCount(piles.waste()); }
+    const Pile& targetPile() const;
+    const Pile& foundations(int index) const; // an empty pile outside 0..15
+    const Pile& tableau(int index) const;     // an empty pile outside 0..27
+    int stockCount() const { return piles.stock().size(); }
+    int wasteCount() const { return piles.waste().size(); }
     int foundationsInUse() const;
     int tableausInUse() const;
 
@@ -50,9 +50,9 @@ private:
     mutable std::optional<CardPlace> m_source;
 };
 
-// Bottom card of a pile text; 0 for the empty pile.
-int bottomCard(std::string_view pile);
-bool holdsCard(std::string_view pile);   // the top element is a card, not an empty slot
+// Bottom card of a pile; 0 for the empty pile.
+int bottomCard(const Pile& pile);
+bool holdsCard(const Pile& pile); // the top element is a card, not an empty slot
 
 // ---- rule families ----
 // The empty-pile rule and the balanced starts.

@@ -40,7 +40,7 @@ enum class FanCode : int {
     Down = 1,          // fanned downward
     Right = 2,         // fanned rightward
     DownTopOnly = 3,   // fanned downward; a press anywhere on the pile means its top card
-    SideBySide = 4,    // a card width and a gap apart, right to left; a card leaving leaves "000"
+    SideBySide = 4,    // a card width and a gap apart, right to left; a card leaving leaves an empty slot
     DownTight = 5,     // fanned downward by a fixed small step
     RightBySize = 6,   // fanned rightward by a step that follows the card size
     GridSlots = 8,     // grid layouts whose slots are drop candidates one by one

@@ -11,13 +11,13 @@ int runsFromTwoScore(const PileGroups& piles, int tableaus)
 {
     int score = 0;
     for (int j = 0; j < tableaus; ++j) {
-        const std::string& tableau = piles.tableau[std::size_t(j)];
-        if (rank(cardAt(tableau, 0)) != Two)
+        const Pile& tableau = piles.tableau[std::size_t(j)];
+        if (rank(tableau.at(0)) != Two)
             continue;
         score += 5;
-        for (int p = 1; p < cardCount(tableau) - 1; ++p) {
-            const int below = cardAt(tableau, p - 1);
-            const int card = cardAt(tableau, p);
+        for (int p = 1; p < tableau.size() - 1; ++p) {
+            const int below = tableau.at(p - 1);
+            const int card = tableau.at(p);
             if (card <= 0 || suitIndex(card) != suitIndex(below) || rank(card) != rank(below) + 1)
                 break;
             score += 5;
@@ -32,7 +32,7 @@ int orderedBottomsScore(const PileGroups& piles, int tableaus)
 {
     int score = 0;
     for (int r = 0; r < tableaus; ++r) {
-        const int bottom = cardAt(piles.tableau[std::size_t(r)], 0);
+        const int bottom = piles.tableau[std::size_t(r)].at(0);
         if (bottom <= 0 || (bottom != r + 1 && bottom != r + 14))
             break;
         score += 10;
@@ -41,13 +41,13 @@ int orderedBottomsScore(const PileGroups& piles, int tableaus)
 }
 
 // A row complete up to its gap: a 2 at the bottom, then its suit upward, then one empty slot.
-bool rowCompleteToGap(std::string_view tableau)
+bool rowCompleteToGap(const Pile& tableau)
 {
-    const int n = cardCount(tableau);
-    if (n < 2 || cardAt(tableau, n - 1) != 0 || rank(cardAt(tableau, 0)) != Two)
+    const int n = tableau.size();
+    if (n < 2 || tableau.at(n - 1) != 0 || rank(tableau.at(0)) != Two)
         return false;
     for (int p = 1; p < n - 1; ++p) {
-        const int below = cardAt(tableau, p - 1), card = cardAt(tableau, p);
+        const int below = tableau.at(p - 1), card = tableau.at(p);
         if (card <= 0 || suitIndex(card) != suitIndex(below) || rank(card) != rank(below) + 1)
             return false;
     }
@@ -58,15 +58,15 @@ template <typename Pred>
 bool everyTableau(const Game& game, Pred pred)
 {
     for (int i = 0; i < tableausInUse(game.rules); ++i)
-        if (!pred(std::string_view(game.cards.piles.tableau[std::size_t(i)])))
+        if (!pred(game.cards.piles.tableau[std::size_t(i)]))
             return false;
     return true;
 }
 
-bool onlySlots(std::string_view pile)
+bool onlySlots(const Pile& pile)
 {
-    for (int p = 0; p < cardCount(pile); ++p)
-        if (cardAt(pile, p) != 0)
+    for (int p = 0; p < pile.size(); ++p)
+        if (pile.at(p) != 0)
             return false;
     return true;
 }
@@ -81,14 +81,14 @@ int tableScore(const PileGroups& piles, const RuleTable& rules)
     switch (gameType(rules)) {
     case GameType::RunsFromTwo: return 5 * k39 - n + runsFromTwoScore(piles, tableaus);
     case GameType::OrderedBottoms: return -n + orderedBottomsScore(piles, tableaus);
-    case GameType::SecondWasteScore: return -n + 10 * countCards(piles.secondWaste());
+    case GameType::SecondWasteScore: return -n + 10 * piles.secondWaste().countCards();
     case GameType::Poker: return 0;
     default: break;
     }
     int onFoundations = 0;
     for (int i = 0; i < foundationsInUse(rules); ++i)
-        onFoundations += countCards(piles.foundations[std::size_t(i)]);
-    return 5 * k39 - n - 5 * rules[Rule::ScoreConstant2] + 5 * countCards(piles.secondWaste()) + 5 * onFoundations;
+        onFoundations += piles.foundations[std::size_t(i)].countCards();
+    return 5 * k39 - n - 5 * rules[Rule::ScoreConstant2] + 5 * piles.secondWaste().countCards() + 5 * onFoundations;
 }
 
 void recomputeScore(Game& game)
@@ -119,13 +119,13 @@ bool isWon(const Game& game)
     const PileGroups& piles = game.cards.piles;
     const bool stockEmpty = piles.stock().empty();
     switch (gameType(game.rules)) {
-    case GameType::Poker: return everyTableau(game, [](std::string_view p) { return cardCount(p) >= 1; });
+    case GameType::Poker: return everyTableau(game, [](const Pile& p) { return p.size() >= 1; });
     case GameType::RowDiscards:
-    case GameType::QueenAndKing: return stockEmpty && cardCount(piles.tableau[0]) <= 4;
-    case GameType::OneCardEach: return everyTableau(game, [](std::string_view p) { return cardCount(p) == 1; });
+    case GameType::QueenAndKing: return stockEmpty && piles.tableau[0].size() <= 4;
+    case GameType::OneCardEach: return everyTableau(game, [](const Pile& p) { return p.size() == 1; });
     case GameType::AcesAlone:
         return stockEmpty
-            && everyTableau(game, [](std::string_view p) { return cardCount(p) == 1 && rank(cardAt(p, 0)) == Ace; });
+            && everyTableau(game, [](const Pile& p) { return p.size() == 1 && rank(p.at(0)) == Ace; });
     case GameType::RunsFromTwo: return everyTableau(game, rowCompleteToGap);
     case GameType::OrderedBottoms:
     case GameType::SecondWasteScore: return game.score == game.rules[Rule::TargetScore];
@@ -134,7 +134,7 @@ bool isWon(const Game& game)
     if (!stockEmpty || !piles.waste().empty())
         return false;
     const bool slotsOnly = gameType(game.rules) == GameType::PairsOfThirteenRows;
-    if (!everyTableau(game, [slotsOnly](std::string_view p) { return slotsOnly ? onlySlots(p) : p.empty(); }))
+    if (!everyTableau(game, [slotsOnly](const Pile& p) { return slotsOnly ? onlySlots(p) : p.empty(); }))
         return false;
     for (int i = 0; i < reservesInUse(game.rules); ++i)
         if (!piles.reserves[std::size_t(i)].empty())

@@ -31,13 +31,6 @@ constexpr int RowLength = 13;        // slots of a row in the rows-with-gaps gam
 constexpr int GridColumnCount = 7;   // columns of the 28-pile grid
 constexpr int CardsForTableauLast = 8;
 
-int popTop(std::string& pile)
-{
-    const int card = topCard(pile);
-    dropTop(pile, 1);
-    return card;
-}
-
 class StockRun {
 public:
     explicit StockRun(Game& game) : m_game(game), m_r(game.rules), m_piles(game.cards.piles) {}
@@ -67,14 +60,14 @@ public:
     }
 
 private:
-    std::string& stock() { return m_piles.stock(); }
-    std::string& tableau(int k) { return m_piles.tableau[std::size_t(k)]; }
+    Pile& stock() { return m_piles.stock(); }
+    Pile& tableau(int k) { return m_piles.tableau[std::size_t(k)]; }
     int tableaus() const { return tableausInUse(m_r); }
     void setFace(int card, bool up) { m_game.cards.deck.setFace(card, up ? Face::Up : Face::Down); }
 
     void append(PileRef to, int card, bool faceUp)
     {
-        m_game.pile(to) += cardDigits(card);
+        m_game.pile(to).push(card);
         setFace(card, faceUp);
     }
 
@@ -83,7 +76,7 @@ private:
     {
         if (stock().empty())
             return false;
-        append(to, popTop(stock()), true);
+        append(to, stock().take(), true);
         if (to.group == PileGroup::Tableau || to.group == PileGroup::Reserve)
             m_received.push_back(to);
         return true;
@@ -104,10 +97,10 @@ private:
     void turnWasteOver()
     {
         ++m_game.counters.DealCounter;
-        std::string& waste = m_piles.waste();
+        Pile& waste = m_piles.waste();
         const bool faceUp = m_r[Rule::StockFace] == 0;
         while (!waste.empty())
-            append(StockPile, popTop(waste), faceUp);
+            append(StockPile, waste.take(), faceUp);
     }
 
     // ---- deals onto piles ----
@@ -120,7 +113,7 @@ private:
                 continue;
             // In the grid of rows the first row keeps a gap for every card dealt.
             if (tableauFanCode(m_r) == FanCode::GridSlots)
-                tableau(0) += EmptySlot;
+                tableau(0).push(0);
         }
     }
 
@@ -178,11 +171,11 @@ private:
         }
     }
 
-    std::vector<int> takeAll(std::string& pile)
+    std::vector<int> takeAll(Pile& pile)
     {
         std::vector<int> cards;
         while (!pile.empty())
-            cards.push_back(popTop(pile));
+            cards.push_back(pile.take());
         return cards; // top first
     }
 
@@ -214,7 +207,7 @@ private:
         }
         if (faceUpCount != dealt && faceUpCount == 1)
             for (int k = 0; k < n; ++k)
-                if (const int top = topCard(tableau(k)); isCardNumber(top))
+                if (const int top = tableau(k).top(); isCardNumber(top))
                     setFace(top, true);
     }
 
@@ -232,11 +225,11 @@ private:
     void bottomCardsToTop()
     {
         for (int k = 0; k < tableaus(); ++k) {
-            std::string& pile = tableau(k);
-            if (cardCount(pile) <= 1)
+            Pile& pile = tableau(k);
+            if (pile.size() <= 1)
                 continue;
-            const int bottom = cardAt(pile, 0);
-            pile.erase(0, 3);
+            const int bottom = pile.at(0);
+            pile.erase(0);
             append(tableauPile(k), bottom, true);
         }
     }
@@ -248,29 +241,29 @@ private:
         const int n = tableaus();
         std::vector<int> gathered;
         for (int k = 0; k < n; ++k) {
-            std::string& row = tableau(k);
+            Pile& row = tableau(k);
             int run = 0;
-            if (rank(cardAt(row, 0)) == Two) {
+            if (rank(row.at(0)) == Two) {
                 run = 1;
-                while (run < cardCount(row)) {
-                    const int below = cardAt(row, run - 1), card = cardAt(row, run);
+                while (run < row.size()) {
+                    const int below = row.at(run - 1), card = row.at(run);
                     if (!isCardNumber(card) || suitIndex(card) != suitIndex(below) || rank(card) != rank(below) + 1)
                         break;
                     ++run;
                 }
             }
-            if (run == cardCount(row))
+            if (run == row.size())
                 continue;
-            for (int p = cardCount(row) - 1; p >= run; --p)
-                if (const int card = cardAt(row, p); isCardNumber(card))
+            for (int p = row.size() - 1; p >= run; --p)
+                if (const int card = row.at(p); isCardNumber(card))
                     gathered.push_back(card);
-            keepBottom(row, run);
-            row += EmptySlot;
+            row.keepBottom(run);
+            row.push(0); // the gap after the run
         }
         const std::vector<int> order = reorderGathered(std::move(gathered));
         std::size_t next = 0;
         for (int k = 0; k < n; ++k)
-            while (cardCount(tableau(k)) < RowLength && next < order.size())
+            while (tableau(k).size() < RowLength && next < order.size())
                 append(tableauPile(k), order[next++], true);
     }
 
@@ -284,22 +277,22 @@ private:
         for (int k = 0; k < n; ++k) {
             if (!inner(k))
                 continue;
-            std::string& pile = tableau(k);
-            for (int p = 0; p < cardCount(pile); ++p)
-                gathered.push_back(cardAt(pile, p));
+            Pile& pile = tableau(k);
+            for (int p = 0; p < pile.size(); ++p)
+                gathered.push_back(pile.at(p));
             pile.clear();
         }
         const std::vector<int> order = reorderGathered(std::move(gathered));
-        std::string under;
+        Pile under;
         for (auto it = order.rbegin(); it != order.rend(); ++it)
-            under += cardDigits(*it);
-        m_piles.waste().insert(0, under);
+            under.push(*it);
+        m_piles.waste().putUnder(under);
         for (const int card : order)
             setFace(card, true);
         for (int k = 0; k < n; ++k) {
             if (!inner(k) || m_r[Rule::TableauDealt + k] == 0 || m_piles.waste().empty())
                 continue;
-            append(tableauPile(k), popTop(m_piles.waste()), true);
+            append(tableauPile(k), m_piles.waste().take(), true);
         }
     }
 
@@ -348,7 +341,7 @@ StockCommand stockCommand(const Game& game)
     if (r[Rule::StockToWaste] == 1 && (r[Rule::StockToWasteCondition] == 0 || piles.waste().empty())) {
         if (!stockEmpty)
             return StockCommand::Waste;
-        const bool turns = r[Rule::RedealMode] < 1 && cardCount(piles.waste()) > 1 && redealAllowed(game);
+        const bool turns = r[Rule::RedealMode] < 1 && piles.waste().size() > 1 && redealAllowed(game);
         return turns ? StockCommand::Waste : StockCommand::None;
     }
     const int mode = r[Rule::RedealMode];
@@ -364,7 +357,7 @@ StockCommand stockCommand(const Game& game)
     if (firstOrLastIs(r, Rule::StockToReserve, reserves, DealsOnPile))
         return StockCommand::AddReserves;
     if (r[Rule::StockToReserve] == ReservesTwiceOrTableauLast)
-        return cardCount(piles.stock()) == CardsForTableauLast ? StockCommand::AddTableausLast
+        return piles.stock().size() == CardsForTableauLast ? StockCommand::AddTableausLast
                                                                 : StockCommand::AddReservesTwice;
     if (r[Rule::StockToReserve] == ReservesInTurn)
         return StockCommand::AlternateReserve;

@@ -6,7 +6,7 @@ TableImage tableImage(const Game& game)
 {
     TableImage image;
     std::size_t line = 0;
-    forEachPile(game.cards.piles, [&](PileRef, const std::string& pile) {
+    forEachPile(game.cards.piles, [&](PileRef, const Pile& pile) {
         image[line++] = savedPileString(game.cards.deck, pile);
     });
     return image;
@@ -17,7 +17,7 @@ bool restoreImage(Game& game, const TableImage& image)
     bool whole = true;
     std::size_t line = 0;
     PileGroups& piles = game.cards.piles;
-    forEachPile(piles, [&](PileRef ref, const std::string&) {
+    forEachPile(piles, [&](PileRef ref, const Pile&) {
         whole = restoreSavedPile(game.cards.deck, *piles.pile(ref), image[line++]) && whole;
     });
     return whole;

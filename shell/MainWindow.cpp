@@ -638,7 +638,7 @@ void MainWindow::showPileSizeTip()
     const PileHit hit = m_table->hitAt(m_tableWidget->pictureAt(at));
     if (hit.place.isNowhere())
         return;
-    const int count = cardCount(*m_table->cards().piles.pile(hit.place.pile));
+    const int count = m_table->cards().piles.pile(hit.place.pile)->size();
     if (count <= 0)
         return;
     m_pileSizeTip->showAt(at, count);

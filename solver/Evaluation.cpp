@@ -102,8 +102,8 @@ int Evaluation::pileValue(const Game& game, int slot)
     const PileRef ref = pileOfSlot(slot);
     if (!pileInUse(game.rules, ref))
         return 0;
-    const std::string& text = game.pile(ref);
-    const int n = cardCount(text);
+    const Pile& cards = game.pile(ref);
+    const int n = cards.size();
     if (ref.group == PileGroup::Foundation)
         return Weight::Home * n;
     if (n == 0)
@@ -115,7 +115,7 @@ int Evaluation::pileValue(const Game& game, int slot)
     prefix[0] = start();
     for (int p = 0; p < n; ++p) {
         prefix[std::size_t(p) + 1] = prefix[std::size_t(p)];
-        const int card = cardAt(text, p);
+        const int card = cards.at(p);
         add(prefix[std::size_t(p) + 1], game, card, game.cards.deck.isFaceDown(card));
     }
     return prefix[std::size_t(n)].value;
@@ -124,12 +124,12 @@ int Evaluation::pileValue(const Game& game, int slot)
 int Evaluation::valueAfter(const Game& game, const Move& drop, bool turnUps)
 {
     refresh(game);
-    const std::string& from = game.pile(drop.from);
-    const std::string& to = game.pile(drop.to);
-    const int position = findCard(from, drop.card);
+    const Pile& from = game.pile(drop.from);
+    const Pile& to = game.pile(drop.to);
+    const int position = from.find(drop.card);
     if (position < 0 || drop.to.isNone() || tableauFanCode(game.rules) == FanCode::SideBySide)
         return m_total; // grids: no estimate, the value as it is
-    const int n = cardCount(from);
+    const int n = from.size();
     int value = m_total - m_pile[std::size_t(slotOf(drop.from))] - m_pile[std::size_t(slotOf(drop.to))];
     // The pile left behind, its new top turned up where the rules do it.
     if (drop.from.group == PileGroup::Foundation)
@@ -138,17 +138,17 @@ int Evaluation::valueAfter(const Game& game, const Move& drop, bool turnUps)
         value += emptyValue(game, drop.from);
     else if (drop.from.group == PileGroup::Tableau) {
         Prefix rest = m_prefix[std::size_t(slotOf(drop.from))][std::size_t(position) - 1];
-        const int top = cardAt(from, position - 1);
+        const int top = from.at(position - 1);
         add(rest, game, top, !turnUps && game.cards.deck.isFaceDown(top));
         value += rest.value;
     }
     // The pile the cards go to, with them face up on top.
     if (drop.to.group == PileGroup::Foundation)
-        value += Weight::Home * (cardCount(to) + n - position);
+        value += Weight::Home * (to.size() + n - position);
     else if (drop.to.group == PileGroup::Tableau) {
-        Prefix joined = to.empty() ? start() : m_prefix[std::size_t(slotOf(drop.to))][std::size_t(cardCount(to))];
+        Prefix joined = to.empty() ? start() : m_prefix[std::size_t(slotOf(drop.to))][std::size_t(to.size())];
         for (int p = position; p < n; ++p)
-            add(joined, game, cardAt(from, p), false);
+            add(joined, game, from.at(p), false);
         value += joined.value;
     }
     return value;

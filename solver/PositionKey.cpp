@@ -31,15 +31,15 @@ std::uint64_t PositionKey::pileHash(const Game& game, int slot)
 {
     if (m_facts->stockRotates && slot <= 1)
         return slot == 0 ? dealingOrderHash(game) : 0;
-    const std::string_view text = game.pile(pileOfSlot(slot));
+    const Pile& cards = game.pile(pileOfSlot(slot));
     const DeckTable& deck = game.cards.deck;
-    const int n = cardCount(text);
+    const int n = cards.size();
     std::vector<std::uint64_t>& prefix = m_prefix[std::size_t(slot)];
     prefix.resize(std::size_t(n) + 1);
     std::uint64_t h = 0;
     prefix[0] = 0;
     for (int p = 0; p < n; ++p) {
-        const int card = uncheckedCardAt(text, p);
+        const int card = cards.uncheckedAt(p);
         h ^= cardTerm(p, card, deck.isFaceDown(card));
         prefix[std::size_t(p) + 1] = h;
     }
@@ -50,12 +50,12 @@ std::uint64_t PositionKey::keyAfter(const Game& game, PileRef from, int position
 {
     key(game); // every pile's part current
     const int a = slotOf(from), b = slotOf(to);
-    const std::string_view source = game.pile(from); // read once: the loop below is the search's hottest
-    const int n = cardCount(source), held = cardCount(game.pile(to));
+    const Pile& source = game.pile(from); // read once: the loop below is the search's hottest
+    const int n = source.size(), held = game.pile(to).size();
     const std::uint64_t rest = m_prefix[std::size_t(a)][std::size_t(position)] ^ sizeTerm(position);
     std::uint64_t joined = m_prefix[std::size_t(b)][std::size_t(held)];
     for (int p = position; p < n; ++p)
-        joined ^= cardTerm(held + p - position, uncheckedCardAt(source, p), false);
+        joined ^= cardTerm(held + p - position, source.uncheckedAt(p), false);
     joined ^= sizeTerm(held + n - position);
     std::uint64_t ordered = m_ordered, exchanged = m_exchanged;
     const auto change = [&](int slot, std::uint64_t was, std::uint64_t now) {
@@ -72,14 +72,14 @@ std::uint64_t PositionKey::keyAfter(const Game& game, PileRef from, int position
 // its bottom, then the stock from its top.
 std::uint64_t PositionKey::dealingOrderHash(const Game& game) const
 {
-    const std::string& waste = game.cards.piles.waste();
-    const std::string& stock = game.cards.piles.stock();
+    const Pile& waste = game.cards.piles.waste();
+    const Pile& stock = game.cards.piles.stock();
     std::uint64_t h = 0;
     int at = 0;
-    for (int p = 0; p < cardCount(waste); ++p, ++at)
-        h ^= mix((std::uint64_t(at) << 16) | (std::uint64_t(cardAt(waste, p)) << 1));
-    for (int p = cardCount(stock) - 1; p >= 0; --p, ++at)
-        h ^= mix((std::uint64_t(at) << 16) | (std::uint64_t(cardAt(stock, p)) << 1));
+    for (int p = 0; p < waste.size(); ++p, ++at)
+        h ^= mix((std::uint64_t(at) << 16) | (std::uint64_t(waste.at(p)) << 1));
+    for (int p = stock.size() - 1; p >= 0; --p, ++at)
+        h ^= mix((std::uint64_t(at) << 16) | (std::uint64_t(stock.at(p)) << 1));
     return h ^ mix(std::uint64_t(at) << 40);
 }
 

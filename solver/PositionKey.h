@@ -16,7 +16,7 @@ class PositionKey {
 public:
     // Hashes every pile of the game.
     void reset(const Game& game, const RuleFacts& facts);
-    // The pile's text changed (or the faces of its cards): its part of the key is made again when
+    // The pile changed (or the faces of its cards): its part of the key is made again when
     // the key is asked for next.
     void pileChanged(int slot) { m_dirty |= std::uint64_t(1) << slot; }
     std::uint64_t key(const Game& game);

@@ -336,10 +336,10 @@ int Solver::Search::foreseeable(const Child& child) const
         || tableauFanCode(m_game.rules) == FanCode::SideBySide
         || (m.to.group == PileGroup::Tableau && m_game.rules[Rule::TableauBuildCode + m.to.index] == BuildCodes::GridJump))
         return -1;
-    const std::string& from = m_game.pile(m.from);
-    const int position = findCard(from, m.card);
+    const Pile& from = m_game.pile(m.from);
+    const int position = from.find(m.card);
     // A face-down card laid bare would be turned up.
-    const int below = position > 0 ? cardAt(from, position - 1) : 0;
+    const int below = position > 0 ? from.at(position - 1) : 0;
     if (position < 0 || (m_play.turnUps && isCardNumber(below) && m_game.cards.deck.isFaceDown(below)))
         return -1;
     return position;
@@ -353,9 +353,9 @@ void Solver::Search::homeCards()
     m_goesHome.reset();
     m_goesHomeKnown = true;
     for (int i = 0; i < foundationsInUse(m_game.rules); ++i) {
-        const std::string& pile = m_game.cards.piles.foundations[std::size_t(i)];
-        for (int p = 0; p < cardCount(pile); ++p)
-            m_home.set(std::size_t(std::max(cardAt(pile, p), 0)));
+        const Pile& pile = m_game.cards.piles.foundations[std::size_t(i)];
+        for (int p = 0; p < pile.size(); ++p)
+            m_home.set(std::size_t(std::max(pile.at(p), 0)));
         const PlacementQuery q = placementQuery(m_game.rules, m_game.cards.piles, foundationPile(i), 0, true);
         const PreparedQuery prepared = prepareQuery(q, m_game.cards.piles, m_game.rules, m_game.counters);
         m_goesHome |= prepared.accepted;
@@ -386,7 +386,7 @@ std::optional<Move> Solver::Search::safeMove()
         const std::uint64_t bit = std::uint64_t(1) << slotOf(from);
         if ((m_notSafe & bit) != 0)
             return std::nullopt;
-        const int card = topCard(m_game.pile(from));
+        const int card = m_game.pile(from).top();
         if (!isCardNumber(card) || !m_mayBeSafe.test(std::size_t(card)) || m_game.cards.deck.isFaceDown(card)) {
             m_notSafe |= bit;
             return std::nullopt;
@@ -427,7 +427,7 @@ bool Solver::Search::skipped(const Frame& frame, const Move& m) const
         return false;
     // A whole pile onto an empty alike pile, a free cell's card into an alike free cell.
     if ((m.from.group == PileGroup::Tableau || m.from.group == PileGroup::Reserve) && classOf(m.from) == classOf(m.to)
-        && findCard(m_game.pile(m.from), m.card) == 0)
+        && m_game.pile(m.from).find(m.card) == 0)
         return true;
     // The same cards into an empty pile alike to one they go to already.
     for (auto c = frame.children.rbegin(); c != frame.children.rend() && c->move.card == m.card; ++c)
@@ -463,9 +463,9 @@ int Solver::Search::faceUpCardBelow(const Move& m) const
 {
     if (m.from.group != PileGroup::Tableau)
         return 0;
-    const std::string& from = m_game.pile(m.from);
-    const int position = findCard(from, m.card);
-    const int below = position > 0 ? cardAt(from, position - 1) : 0;
+    const Pile& from = m_game.pile(m.from);
+    const int position = from.find(m.card);
+    const int below = position > 0 ? from.at(position - 1) : 0;
     return isCardNumber(below) && !m_game.cards.deck.isFaceDown(below) ? below : 0;
 }
 
@@ -502,7 +502,7 @@ bool Solver::Search::leavesSupport(const Move& m, int below) const
 void Solver::Search::pressSteps(Frame& frame)
 {
     const std::size_t records = m_records.size(), line = m_line.size();
-    const std::string stock = m_game.cards.piles.stock(), waste = m_game.cards.piles.waste();
+    const Pile stock = m_game.cards.piles.stock(), waste = m_game.cards.piles.waste();
     int turnsOver = 0;
     for (int n = 1; n <= MostPresses; ++n) {
         const Move next = stockMove(m_game, StockPile);

@@ -30,10 +30,10 @@ bool hasStuckCard(const Game& game, const RuleFacts& facts)
     std::vector<std::vector<int>> piles(static_cast<std::size_t>(tableaus));
     CardSet inTableau;
     for (int i = 0; i < tableaus; ++i) {
-        const std::string& text = game.cards.piles.tableau[std::size_t(i)];
+        const Pile& tableau = game.cards.piles.tableau[std::size_t(i)];
         std::vector<int>& pile = piles[std::size_t(i)];
-        for (int p = 0; p < cardCount(text); ++p) {
-            const int card = cardAt(text, p);
+        for (int p = 0; p < tableau.size(); ++p) {
+            const int card = tableau.at(p);
             if (card < 1 || card > CardsPerDeck)
                 return false; // nothing this proof knows
             pile.push_back(card);

@@ -153,15 +153,15 @@ PreferenceSet readPreferenceSet(const SessionStore& store, const ProfileFile& co
         set.sounds[i] = soundOn(store, soundEventChoices[i].field);
     set.cursor = pointerShape(store);
     set.undo = undoPolicy(store);
-    set.cardSet = int(numberOr(store.text(Fld::Card), 1));
+    set.cardSet = cardSet(store);
     const std::string size = store.text(Fld::Card_Size);
     set.cardSize = size.empty() ? 'B' : size.front();
-    set.backCard = int(numberOr(store.text(Fld::Back_Card), 1));
+    set.backCard = cardBack(store);
     set.background.bmp = store.text(Fld::Background_bmp);
-    set.background.useDefault = switchValue(store.text(Fld::Background_def), false);
-    set.background.fixedColour = numberOr(store.text(Fld::Background_Fixed_Col), 0);
-    set.background.customColour = numberOr(store.text(Fld::Background_Col), 0);
-    if (store.text(Fld::Customized_Background) == "Y")
+    set.background.useDefault = defaultBackground(store);
+    set.background.fixedColour = fixedBackgroundColour(store);
+    set.background.customColour = chosenBackgroundColour(store);
+    if (customizedBackground(store))
         set.background.customizedPath = config.readText(Preference, "Customized_Background", "");
     set.speed = moveStepMs(store);
     const std::string animation = config.readText(Preference, "Winning_Animations", winningAnimations.front());

@@ -129,9 +129,51 @@ long sessionWon(const SessionStore& store) { return numberOr(store.text(Fld::Ses
 
 long sessionLost(const SessionStore& store) { return numberOr(store.text(Fld::SessionLost), 0); }
 
+int cardSet(const SessionStore& store) { return int(numberOr(store.text(Fld::Card), DefaultCardSet)); }
+
+void setCardSet(SessionStore& store, long set) { store.setText(Fld::Card, zeroPadded(set, 3)); }
+
+int cardBack(const SessionStore& store) { return int(numberOr(store.text(Fld::Back_Card), DefaultCardBack)); }
+
+void setCardBack(SessionStore& store, long back) { store.setText(Fld::Back_Card, zeroPadded(back, 3)); }
+
 bool defaultBackground(const SessionStore& store) { return switchValue(store.text(Fld::Background_def), false); }
 
+void setDefaultBackground(SessionStore& store, bool on) { store.setText(Fld::Background_def, yesNo(on)); }
+
+bool customizedBackground(const SessionStore& store)
+{
+    return switchValue(store.text(Fld::Customized_Background), false);
+}
+
+void setCustomizedBackground(SessionStore& store, bool on) { store.setText(Fld::Customized_Background, yesNo(on)); }
+
 long backgroundPicture(const SessionStore& store) { return numberOr(store.text(Fld::Background_bmp), 0); }
+
+void setBackgroundPicture(SessionStore& store, long number)
+{
+    store.setText(Fld::Background_bmp, number > 0 ? zeroPadded(number, 3) : "0");
+}
+
+long fixedBackgroundColour(const SessionStore& store)
+{
+    return numberOr(store.text(Fld::Background_Fixed_Col), DefaultFixedBackgroundColour);
+}
+
+void setFixedBackgroundColour(SessionStore& store, long colour)
+{
+    store.setText(Fld::Background_Fixed_Col, std::to_string(colour));
+}
+
+long chosenBackgroundColour(const SessionStore& store)
+{
+    return numberOr(store.text(Fld::Background_Col), ButtonFaceColour);
+}
+
+void setChosenBackgroundColour(SessionStore& store, long colour)
+{
+    store.setText(Fld::Background_Col, std::to_string(colour));
+}
 
 int pointerShape(const SessionStore& store) { return int(numberOr(store.text(Fld::Cursor), DefaultPointerShape)); }
 

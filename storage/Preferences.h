@@ -116,9 +116,35 @@ int languageCode(const SessionStore& store);
 // Games won and lost in this session of the current game and player.
 long sessionWon(const SessionStore& store);
 long sessionLost(const SessionStore& store);
-// The table shows the default background (Background_def), or the numbered picture
-// (Background_bmp; 0 for none).
+
+// ---- the look of the table ----------------------------------------------------------------------
+
+// The card set (Card) and the card back (Back_Card) by number.
+inline constexpr int DefaultCardSet = 1;
+inline constexpr int PaletteDisplayCardSet = 3; // a new player's set on a 256-colour display
+inline constexpr int DefaultCardBack = 11;
+inline constexpr int SmallCardsBack = 6;        // the one back the smaller card sizes come with
+int cardSet(const SessionStore& store);
+void setCardSet(SessionStore& store, long set);
+int cardBack(const SessionStore& store);
+void setCardBack(SessionStore& store, long back);
+
+// What the table shows, first that applies: the default background (Background_def), the
+// player's own picture (Customized_Background, its path kept in CFG.DAT), the numbered picture
+// (Background_bmp; 0 for none), else a colour: the fixed one (Background_Fixed_Col) when above
+// 0, else the chosen one (Background_Col). Colours are stored as 0x00BBGGRR; a negative value
+// names a system colour.
+inline constexpr long DefaultFixedBackgroundColour = 32768; // dark green
+inline constexpr long ButtonFaceColour = -2147483633;       // the system's button face
 bool defaultBackground(const SessionStore& store);
+void setDefaultBackground(SessionStore& store, bool on);
+bool customizedBackground(const SessionStore& store);
+void setCustomizedBackground(SessionStore& store, bool on);
 long backgroundPicture(const SessionStore& store);
+void setBackgroundPicture(SessionStore& store, long number);
+long fixedBackgroundColour(const SessionStore& store);
+void setFixedBackgroundColour(SessionStore& store, long colour);
+long chosenBackgroundColour(const SessionStore& store);
+void setChosenBackgroundColour(SessionStore& store, long colour);
 
 } // namespace kst

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view Preference = "Preference";
 // The system's button-face colour, the stored default of the custom background colour.
-constexpr long ButtonFaceColour = -2147483633;
 constexpr int PaletteDisplayBits = 8;
 
 constexpr std::string_view LowColourAdvice =
@@ -105,18 +104,16 @@ WindowPreferences loadPreferences(const Config& config, SessionStore& store, boo
     window.toolbarLarge = configSwitch(config, Switch::ToolBarLarge);
     window.toolbarFlat = configSwitch(config, Switch::ToolBarFlat);
 
-    store.setText(Fld::Back_Card, zeroPadded(config.readNumber(Preference, "Back_Card", 11), 3));
-    store.setText(Fld::Card, zeroPadded(config.readNumber(Preference, "Card", paletteDisplay ? 3 : 1), 3));
+    setCardBack(store, config.readNumber(Preference, "Back_Card", DefaultCardBack));
+    setCardSet(store, config.readNumber(Preference, "Card", paletteDisplay ? PaletteDisplayCardSet : DefaultCardSet));
     // A new player's cards fit the window.
     store.setText(Fld::Card_Size, config.readText(Preference, "Card_Size", std::string(1, FitCardSize)));
     const std::string size = store.text(Fld::Card_Size);
     if (size != "B" && size != std::string(1, FitCardSize))
-        store.setText(Fld::Back_Card, "006"); // the one back the smaller cards come with
+        setCardBack(store, SmallCardsBack);
     store.setText(Fld::Background_bmp, config.readText(Preference, "Background_bmp", ""));
-    store.setText(Fld::Background_Fixed_Col,
-                     std::to_string(config.readNumber(Preference, "Background_Fixed_Col", 32768)));
-    store.setText(Fld::Background_Col,
-                     std::to_string(config.readNumber(Preference, "Background_Col", ButtonFaceColour)));
+    setFixedBackgroundColour(store, config.readNumber(Preference, "Background_Fixed_Col", DefaultFixedBackgroundColour));
+    setChosenBackgroundColour(store, config.readNumber(Preference, "Background_Col", ButtonFaceColour));
     store.setText(Fld::Background_def, config.readText(Preference, "Background_def", "N"));
     store.setText(Fld::Customized_Background,
                      config.readText(Preference, "Customized_Background", "").empty() ? "N" : "Y");
@@ -135,10 +132,10 @@ WindowPreferences loadPreferences(const Config& config, SessionStore& store, boo
     window.winnableDealsOnly = configSwitch(config, Switch::WinnableDealsOnly);
 
     store.setText(Fld::ScoringSystem, "01");
-    if (numberOr(store.text(Fld::Back_Card)) == 0)
-        store.setText(Fld::Back_Card, "001");
-    if (numberOr(store.text(Fld::Background_Col)) == 0)
-        store.setText(Fld::Background_Col, std::to_string(ButtonFaceColour));
+    if (cardBack(store) == 0)
+        setCardBack(store, 1);
+    if (chosenBackgroundColour(store) == 0)
+        setChosenBackgroundColour(store, ButtonFaceColour);
     if (store.text(Fld::Background_bmp).empty())
         store.setText(Fld::Background_bmp, "0");
     store.resetSessionCounters();

@@ -59,7 +59,7 @@ std::string cardDrawingFile(const AppearanceContext& context, int set)
 
 int cardSetOf(const AppearanceContext& context)
 {
-    return int(numberOr(context.store.text(Fld::Card), assets::firstCardSet));
+    return cardSet(context.store);
 }
 
 struct Faces {
@@ -121,10 +121,10 @@ std::unique_ptr<Bitmap> customizedBackground(AppearanceContext& context)
     }
     // Gone, or not a picture: said once, and the default background from now on.
     context.messages.information("Customized background image not found: " + stored);
-    context.store.setText(Fld::Customized_Background, "N");
-    context.store.setText(Fld::Background_def, "Y");
+    setCustomizedBackground(context.store, false);
+    setDefaultBackground(context.store, true);
     context.config.writeText(PreferenceSection, "Customized_Background", "");
-    context.config.writeText(PreferenceSection, "Background_Def", "Y");
+    context.config.writeText(PreferenceSection, "Background_Def", yesNo(true));
     return nullptr;
 }
 
@@ -139,8 +139,8 @@ Colour colourFromPreference(long stored)
 
 void paintColour(AppearanceContext& context, Bitmap& buffer, const BackgroundRequest& request)
 {
-    const long fixed = numberOr(context.store.text(Fld::Background_Fixed_Col), 0);
-    const long chosen = fixed > 0 ? fixed : numberOr(context.store.text(Fld::Background_Col), 0);
+    const long fixed = fixedBackgroundColour(context.store);
+    const long chosen = fixed > 0 ? fixed : chosenBackgroundColour(context.store);
     const Colour colour = colourFromPreference(chosen);
     if (isOn(context.store, Switch::FadeBackground) && richDisplay(context.graphics)) {
         const int fadeHeight = std::clamp(request.fadeHeight, 0, buffer.height());
@@ -334,7 +334,7 @@ bool loadCardPictures(AppearanceContext& context, CardPictures& pictures, bool f
             faces = Faces{}; // damaged pictures: no faces rather than a mixture of sizes
     }
     if (complete)
-        context.store.setText(Fld::Card, assets::threeDigits(set));
+        setCardSet(context.store, set);
     // The drawn faces bring their joker along.
     if (std::unique_ptr<Bitmap> joker = fromLibrary ? context.resources.bitmap(assets::jokerName(letter)) : nullptr) {
         faces.corners[CardPictures::JokerIndex] = cornersOf(*joker, {0, 0, joker->width(), joker->height()});
@@ -366,7 +366,7 @@ bool loadCardPictures(AppearanceContext& context, CardPictures& pictures, bool f
 
 bool loadCardBack(AppearanceContext& context, CardPictures& pictures)
 {
-    const int number = int(numberOr(context.store.text(Fld::Back_Card), assets::everySizeBack));
+    const int number = cardBack(context.store);
     const CardSize size = pictures.m_size;
     // The folder holds backs at the three fixed sizes; any other size is the big back scaled.
     CardArt* art = context.graphics.cardArt();
@@ -408,7 +408,7 @@ void paintBackground(AppearanceContext& context, Bitmap& buffer, const Backgroun
             paintDefault();
     } else if (defaultBackground(store)) {
         paintDefault();
-    } else if (switchValue(store.text(Fld::Customized_Background), false)) {
+    } else if (customizedBackground(store)) {
         if (const std::unique_ptr<Bitmap> picture = customizedBackground(context))
             tile(buffer, *picture, buffer.width(), buffer.height());
         else
@@ -436,7 +436,7 @@ namespace {
 // The background pictures the random choice may take on this display, as their numbers: the
 // IMAGES files "b*.bmp" in name order, up to "b256.bmp" for palette displays and after it for
 // the others. Files whose name does not carry a number are no candidates.
-std::vector<std::string> backgroundCandidates(AppearanceContext& context)
+std::vector<long> backgroundCandidates(AppearanceContext& context)
 {
     constexpr std::string_view split = "b256.bmp";
     const bool rich = richDisplay(context.graphics);
@@ -444,12 +444,12 @@ std::vector<std::string> backgroundCandidates(AppearanceContext& context)
     for (const std::string& path : findFiles(imagesFolder(context), "b*.bmp"))
         names.push_back(lowerCase(std::filesystem::path(path).filename().string()));
     std::sort(names.begin(), names.end());
-    std::vector<std::string> numbers;
+    std::vector<long> numbers;
     for (const std::string& name : names) {
         const std::string number = name.substr(1, 3);
         if (!allDigits(number) || number.size() != 3 || (rich ? name <= split : name > split))
             continue;
-        numbers.push_back(number);
+        numbers.push_back(numberOr(number, 0));
     }
     return numbers;
 }
@@ -457,22 +457,21 @@ std::vector<std::string> backgroundCandidates(AppearanceContext& context)
 void chooseRandomBackground(AppearanceContext& context)
 {
     SessionStore& store = context.store;
-    store.setText(Fld::Background_def, "N");
-    store.setText(Fld::Background_bmp, "0");
-    store.setText(Fld::Background_Fixed_Col, "0");
-    store.setText(Fld::Customized_Background, "N");
+    setDefaultBackground(store, false);
+    setBackgroundPicture(store, 0);
+    setFixedBackgroundColour(store, 0);
+    setCustomizedBackground(store, false);
 
-    const std::vector<std::string> pictures = backgroundCandidates(context);
+    const std::vector<long> pictures = backgroundCandidates(context);
     const bool colours = !richDisplay(context.graphics) || isOn(store, Switch::FadeBackground);
     const std::size_t choices = pictures.size() + (colours ? randomColours.size() : 0);
     if (choices == 0)
         return;
     const std::size_t pick = context.random.below(std::uint32_t(choices));
     if (pick < pictures.size())
-        store.setText(Fld::Background_bmp, pictures[pick]);
+        setBackgroundPicture(store, pictures[pick]);
     else
-        store.setText(Fld::Background_Col,
-                         std::to_string(toStoredColour(randomColours[pick - pictures.size()])));
+        setChosenBackgroundColour(store, long(toStoredColour(randomColours[pick - pictures.size()])));
 }
 
 } // namespace
@@ -485,13 +484,13 @@ AppearanceChange randomAppearance(AppearanceContext& context, CardPictures& pict
     if (isOn(store, Switch::RandomBackground))
         chooseRandomBackground(context);
 
-    const bool bigCards = store.text(Fld::Card_Size) == "B";
+    const bool bigCards = cardSizeLetter(store) == 'B';
     if (isOn(store, Switch::RandomCard) && bigCards) {
-        const std::string before = store.text(Fld::Card);
+        const int before = cardSet(store);
         const int set = assets::firstCardSet
             + int(context.random.below(std::uint32_t(assets::lastCardSet - assets::firstCardSet + 1)));
-        store.setText(Fld::Card, assets::threeDigits(set));
-        if (store.text(Fld::Card) != before) {
+        setCardSet(store, set);
+        if (set != before) {
             loadCardPictures(context, pictures, true);
             change.cardSetChanged = true;
         }
@@ -499,9 +498,10 @@ AppearanceChange randomAppearance(AppearanceContext& context, CardPictures& pict
     if (isOn(store, Switch::RandomDeck) && bigCards) {
         const std::size_t backs = findFiles(imagesFolder(context), "db*.bmp").size();
         if (backs > 0) {
-            const std::string before = store.text(Fld::Back_Card);
-            store.setText(Fld::Back_Card, assets::threeDigits(1 + int(context.random.below(std::uint32_t(backs)))));
-            if (store.text(Fld::Back_Card) != before) {
+            const int before = cardBack(store);
+            const int back = 1 + int(context.random.below(std::uint32_t(backs)));
+            setCardBack(store, back);
+            if (back != before) {
                 loadCardBack(context, pictures);
                 change.backChanged = true;
             }

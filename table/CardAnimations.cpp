@@ -53,25 +53,25 @@ void animateDeal(TableView& table, const AnimationPorts& ports, const AnimationS
     };
     std::size_t longest = 0;
     for (const auto& pile : dealt.tableau)
-        longest = std::max(longest, std::size_t(cardCount(pile)));
+        longest = std::max(longest, std::size_t(pile.size()));
     for (std::size_t row = 0; row < longest; ++row)
         for (int i = 0; i < PileGroups::TableauEntries; ++i)
-            if (cardCount(dealt.tableau[std::size_t(i)]) > int(row))
-                dealOne(tableauPile(i), cardAt(dealt.tableau[std::size_t(i)], int(row)));
+            if (dealt.tableau[std::size_t(i)].size() > int(row))
+                dealOne(tableauPile(i), dealt.tableau[std::size_t(i)].at(int(row)));
     for (int i = 0; i < PileGroups::ReserveEntries; ++i)
-        for (int k = 0; k < cardCount(dealt.reserves[std::size_t(i)]); ++k)
-            dealOne(reservePile(i), cardAt(dealt.reserves[std::size_t(i)], k));
+        for (int k = 0; k < dealt.reserves[std::size_t(i)].size(); ++k)
+            dealOne(reservePile(i), dealt.reserves[std::size_t(i)].at(k));
     for (int i = 0; i < PileGroups::FoundationEntries; ++i)
-        for (int k = 0; k < cardCount(dealt.foundations[std::size_t(i)]); ++k)
-            dealOne(foundationPile(i), cardAt(dealt.foundations[std::size_t(i)], k));
+        for (int k = 0; k < dealt.foundations[std::size_t(i)].size(); ++k)
+            dealOne(foundationPile(i), dealt.foundations[std::size_t(i)].at(k));
 }
 
 std::vector<CardTravel> cardTravels(const TableView& table, const Game& before, const Game& after)
 {
     std::vector<CardTravel> travels;
-    forEachPile(before.cards.piles, [&](PileRef pile, const std::string& text) {
-        for (int p = cardCount(text) - 1; p >= 0; --p) {
-            const int card = cardAt(text, p);
+    forEachPile(before.cards.piles, [&](PileRef pile, const Pile& cards) {
+        for (int p = cards.size() - 1; p >= 0; --p) {
+            const int card = cards.at(p);
             const CardPlace now = locateCard(after, card);
             if (isCardNumber(card) && !now.pile.isNone() && now.pile != pile && table.positions().isPlaced(pile)
                 && table.positions().isPlaced(now.pile))
@@ -93,8 +93,8 @@ void animateTravels(TableView& table, const Game& before, const Game& after, con
     CardTable shown = before.cards;
     for (const CardTravel& t : travels) {
         // Off its pile, across the table, and left lying where it arrives.
-        const Point start = table.cardCorner(shown, t.from, findCard(*shown.piles.pile(t.from), t.card));
-        const std::string left = *shown.piles.pile(t.from);
+        const Point start = table.cardCorner(shown, t.from, shown.piles.pile(t.from)->find(t.card));
+        const Pile left = *shown.piles.pile(t.from);
         removeCard(shown.piles, t.card, RemoveMode::Delete, PileGroups::TableauEntries);
         table.painter(&screen.window, shown).repairPile(t.from, left, Target::Both);
         const Face face = after.cards.deck.isFaceDown(t.card) ? Face::Down : Face::Up;

@@ -9,21 +9,21 @@ std::vector<CounterMark> countCards(const Game& game, CounterWatch watch, bool i
     const RuleTable& rules = game.rules;
     const int slots = std::clamp(int(rules[Rule::DeckSize]), 0, CounterCards);
     std::vector<CounterMark> marks(std::size_t(slots) + 1, CounterMark::None);
-    // Empty slots ("000") and anything that is no card of the deck have no slot to mark.
+    // Empty slots and anything that is no card of the deck have no slot to mark.
     const auto mark = [&](int card, bool up) {
         if (card >= 1 && card <= slots)
             marks[std::size_t(card)] = up != inverted ? CounterMark::Up : CounterMark::Down;
     };
-    const auto markEach = [&](const std::string& pile, auto&& isUp) {
-        for (int position = 0; position < cardCount(pile); ++position)
-            mark(cardAt(pile, position), isUp(position, cardAt(pile, position)));
+    const auto markEach = [&](const Pile& pile, auto&& isUp) {
+        for (int position = 0; position < pile.size(); ++position)
+            mark(pile.at(position), isUp(position, pile.at(position)));
     };
 
     if (watch != CounterWatch::TableauOnly) {
         markEach(game.pile(StockPile), [](int, int) { return false; });
         if (rules[Rule::StockToWaste] == 1) {
             const bool fedByStock = rules[Rule::StockClickPlace] == 1;
-            const int top = cardCount(game.pile(WastePile)) - 1;
+            const int top = game.pile(WastePile).size() - 1;
             markEach(game.pile(WastePile), [&](int position, int) { return fedByStock || position == top; });
         }
     }

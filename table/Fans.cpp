@@ -41,14 +41,14 @@ FanStyle reserveFan(const RuleTable& rules)
     return {Spread::Stacked, code};
 }
 
-Fan fanOf(std::string_view pile, FanStyle style, const DeckTable& deck, const FanSteps& steps, CardSize card)
+Fan fanOf(const Pile& pile, FanStyle style, const DeckTable& deck, const FanSteps& steps, CardSize card)
 {
     Fan fan;
-    const int count = cardCount(pile);
+    const int count = pile.size();
     const int whole = style.spread == Spread::Right ? card.width : card.height;
     int offset = 0;
     for (int i = 0; i < count; ++i) {
-        const int number = cardAt(pile, i);
+        const int number = pile.at(i);
         const bool down = number > 0 && deck.isFaceDown(number);
         int step = 0;
         if (style.spread != Spread::Stacked) {

@@ -9,7 +9,7 @@
 #include "platform/Geometry.h"
 #include "table/Layout.h"
 
-#include <string_view>
+#include "cards/Pile.h"
 #include <vector>
 
 namespace kst {
@@ -36,7 +36,7 @@ struct Fan {
     int length = 0; // from the position to the far edge of the last card
 };
 
-Fan fanOf(std::string_view pile, FanStyle style, const DeckTable& deck, const FanSteps& steps, CardSize card);
+Fan fanOf(const Pile& pile, FanStyle style, const DeckTable& deck, const FanSteps& steps, CardSize card);
 
 inline Point cornerOf(Point base, Spread spread, int offset)
 {

@@ -16,16 +16,16 @@ bool hitTopCard(const HitTestTable& t, PileRef ref, FanStyle style, Point point,
 {
     if (!t.positions.isPlaced(ref))
         return false;
-    const std::string& pile = *t.cards.piles.pile(ref);
+    const Pile& pile = *t.cards.piles.pile(ref);
     const Point base{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
     Point corner = base;
-    if (style.spread != Spread::Stacked && cardCount(pile) > 0) {
+    if (style.spread != Spread::Stacked && pile.size() > 0) {
         const Fan fan = fanOf(pile, style, t.cards.deck, t.steps, t.card);
         corner = cornerOf(base, style.spread, fan.offsets.back());
     }
     if (!within(point.x, corner.x, corner.x + t.card.width) || !within(point.y, corner.y, corner.y + t.card.height))
         return false;
-    hit = {{ref, cardCount(pile) - 1}, topCard(pile), corner};
+    hit = {{ref, pile.size() - 1}, pile.top(), corner};
     return true;
 }
 
@@ -42,8 +42,8 @@ PileHit hitTest(const HitTestTable& t, Point point)
             continue;
         const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
         if (within(point.x, p.x, p.x + cardWidth) && within(point.y, p.y, p.y + cardHeight)) {
-            const std::string& pile = *t.cards.piles.pile(ref);
-            return {{ref, cardCount(pile) - 1}, topCard(pile), p};
+            const Pile& pile = *t.cards.piles.pile(ref);
+            return {{ref, pile.size() - 1}, pile.top(), p};
         }
     }
 
@@ -56,7 +56,7 @@ PileHit hitTest(const HitTestTable& t, Point point)
         const PileRef ref = tableauPile(i);
         if (!t.positions.isPlaced(ref))
             continue;
-        const std::string& pile = t.cards.piles.tableau[std::size_t(i)];
+        const Pile& pile = t.cards.piles.tableau[std::size_t(i)];
         const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
         const Fan fan = spread == Spread::Stacked ? Fan{} : fanOf(pile, style, t.cards.deck, t.steps, t.card);
         const int alongLength = spread == Spread::Stacked ? cardHeight : fan.length;
@@ -67,10 +67,10 @@ PileHit hitTest(const HitTestTable& t, Point point)
         if (!within(along, 0, alongLength) || !within(across, 0, acrossLength))
             continue;
         if (spread == Spread::Stacked || code == FanCode::DownTopOnly)
-            return {{ref, cardCount(pile) - 1}, topCard(pile), p};
+            return {{ref, pile.size() - 1}, pile.top(), p};
         for (std::size_t c = 0; c < fan.offsets.size(); ++c)
             if (within(along, fan.offsets[c], fan.offsets[c] + fan.bands[c]))
-                return {{ref, int(c)}, cardAt(pile, int(c)), cornerOf(p, spread, fan.offsets[c])};
+                return {{ref, int(c)}, pile.at(int(c)), cornerOf(p, spread, fan.offsets[c])};
         if (code != FanCode::SideBySide) // a press between cards side by side finds none
             return {{ref, -1}, 0, p};
     }

@@ -308,7 +308,7 @@ PilePositions scaledPositions(const PilePositions& positions, double scale)
     if (scale == 1)
         return positions;
     PilePositions scaled = positions;
-    forEachPile(PileGroups{}, [&](PileRef ref, const std::string&) {
+    forEachPile(PileGroups{}, [&](PileRef ref, const Pile&) {
         if (positions.isPlaced(ref)) {
             const Point at = positions.at(ref);
             *scaled.entry(ref) = {scaledLength(at.x, scale), scaledLength(at.y, scale)};

@@ -257,14 +257,14 @@ FanStyle TablePainter::fanStyleOf(PileRef pile) const
     }
 }
 
-Rect TablePainter::pileExtent(PileRef pile, std::string_view text) const
+Rect TablePainter::pileExtent(PileRef pile, const Pile& cards) const
 {
     const Point base = pileCorner(pile);
     const CardSize card = m_scene.pictures.size();
     const FanStyle style = fanStyleOf(pile);
-    if (style.spread == Spread::Stacked || cardCount(text) == 0)
+    if (style.spread == Spread::Stacked || cards.size() == 0)
         return {base.x, base.y, card.width, card.height};
-    const Fan fan = fanOf(text, style, m_scene.cards.deck, m_scene.steps, card);
+    const Fan fan = fanOf(cards, style, m_scene.cards.deck, m_scene.steps, card);
     if (style.spread == Spread::Down)
         return {base.x, base.y, card.width, fan.length};
     return {base.x, base.y, fan.length, card.height};
@@ -274,12 +274,12 @@ void TablePainter::drawPile(PileRef pile, Target target)
 {
     if (!m_scene.positions.isPlaced(pile))
         return;
-    const std::string* text = m_scene.cards.piles.pile(pile);
-    if (!text)
+    const Pile* cards = m_scene.cards.piles.pile(pile);
+    if (!cards)
         return;
     const Point base = pileCorner(pile);
     const CardSize card = m_scene.pictures.size();
-    const int count = cardCount(*text);
+    const int count = cards->size();
     if (count == 0) {
         const EmptyKind kind = pile.group == PileGroup::Stock ? stockGroupKind(pile.index)
             : pile.group == PileGroup::Foundation                   ? EmptyKind::Foundation
@@ -297,14 +297,14 @@ void TablePainter::drawPile(PileRef pile, Target target)
     const FanStyle style = fanStyleOf(pile);
     if (style.spread == Spread::Stacked) {
         // Only the top card of a stack shows; underneath, the empty place is never seen.
-        drawOne(topCard(*text), base, false);
+        drawOne(cards->top(), base, false);
         if (pile == StockPile)
             drawShadow({base.x, base.y, card.width, card.height}, target);
         return;
     }
-    const Fan fan = fanOf(*text, style, m_scene.cards.deck, m_scene.steps, card);
+    const Fan fan = fanOf(*cards, style, m_scene.cards.deck, m_scene.steps, card);
     for (int i = 0; i < count; ++i)
-        drawOne(cardAt(*text, i), cornerOf(base, style.spread, fan.offsets[std::size_t(i)]), i > 0);
+        drawOne(cards->at(i), cornerOf(base, style.spread, fan.offsets[std::size_t(i)]), i > 0);
 }
 
 void TablePainter::paintTable()
@@ -325,23 +325,23 @@ void TablePainter::paintTable()
         drawFoundationLabels(Target::Table);
 }
 
-void TablePainter::repairPile(PileRef pile, std::string_view oldText, Target target)
+void TablePainter::repairPile(PileRef pile, const Pile& oldCards, Target target)
 {
     if (!m_scene.positions.isPlaced(pile))
         return;
-    const std::string& newText = *m_scene.cards.piles.pile(pile);
+    const Pile& newCards = *m_scene.cards.piles.pile(pile);
     const FanStyle style = fanStyleOf(pile);
-    if (pile.group == PileGroup::Tableau && style.code == FanCode::DownTopOnly && cardCount(newText) > 0)
+    if (pile.group == PileGroup::Tableau && style.code == FanCode::DownTopOnly && newCards.size() > 0)
         return;
-    const Rect before = pileExtent(pile, oldText);
-    const Rect after = pileExtent(pile, newText);
+    const Rect before = pileExtent(pile, oldCards);
+    const Rect after = pileExtent(pile, newCards);
     // The part the old pile covered beyond the new one (and the new top card, which shows whole
     // now); a little wider, for the shadow pixels at the edges.
     Rect cleared = before;
-    if (cardCount(newText) > 0 && style.spread == Spread::Down) {
+    if (newCards.size() > 0 && style.spread == Spread::Down) {
         const int newTop = after.bottom() - m_scene.pictures.size().height;
         cleared = {before.x - 2, newTop, before.width + 4, before.bottom() - newTop};
-    } else if (cardCount(newText) > 0 && style.spread == Spread::Right) {
+    } else if (newCards.size() > 0 && style.spread == Spread::Right) {
         const int newLeft = after.right() - m_scene.pictures.size().width;
         cleared = {newLeft, before.y, before.right() - newLeft, before.height};
     }
@@ -384,8 +384,8 @@ void TablePainter::drawFoundationLabels(Target target)
             continue;
         const Point base = pileCorner(pile);
         const Rect box{base.x + card.width / 2 - scaled(10), base.y - scaled(18), scaled(21), scaled(14)};
-        const std::string& text = m_scene.cards.piles.foundations[std::size_t(i)];
-        const int count = cardCount(text);
+        const Pile& foundation = m_scene.cards.piles.foundations[std::size_t(i)];
+        const int count = foundation.size();
         Placement at[2];
         const int n = placements(target, {box.x, box.y}, at);
         for (int p = 0; p < n; ++p) {
@@ -396,7 +396,7 @@ void TablePainter::drawFoundationLabels(Target target)
                                  at[p].at);
                 continue;
             }
-            int needed = rank(topCard(text)) + i + 1;
+            int needed = rank(foundation.top()) + i + 1;
             if (needed > 13)
                 needed -= 13;
             const char* label = rankLabel(needed);

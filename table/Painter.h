@@ -88,7 +88,7 @@ public:
     }
 
     // ---- primitives (x, y in window coordinates) ----
-    // A face at (x, y); the empty slot "000" draws the slot mark in pairing games. overlapped: the
+    // A face at (x, y); the empty slot (0) draws the slot mark in pairing games. overlapped: the
     // card lies in a fan over another card.
     void drawCard(int card, int x, int y, bool overlapped, Target target);
     // The top `height` rows of the back.
@@ -106,7 +106,7 @@ public:
     void paintTable();
     // After cards left a tableau or reserve pile whose text was oldText: the area they covered
     // is given back to the background and what lay under or beside it is redrawn.
-    void repairPile(PileRef pile, std::string_view oldText, Target target);
+    void repairPile(PileRef pile, const Pile& oldCards, Target target);
 
     // The boxes over the foundations of a game whose foundations build by steps, showing the
     // rank each needs next.
@@ -125,8 +125,8 @@ private:
     void extendReach(int x, int y, int width, int height);
     Point pileCorner(PileRef pile) const;
     FanStyle fanStyleOf(PileRef pile) const;
-    // A pile's drawn extent in window coordinates, for a given pile text.
-    Rect pileExtent(PileRef pile, std::string_view text) const;
+    // A pile's drawn extent in window coordinates, were it to hold the given cards.
+    Rect pileExtent(PileRef pile, const Pile& cards) const;
 
     TableSurfaces m_surfaces;
     TableScene m_scene;

@@ -111,11 +111,11 @@ void TablePointer::lift(const PickUp& carried, const PileHit& hit, Point at)
 
     // The table is drawn without the lifted cards; the game itself keeps them.
     const std::vector<MovingCard> cards = table.runPicture(table.cards(), carried.from, carried.position);
-    const std::string oldText = *table.cards().piles.pile(carried.from);
+    const Pile before = *table.cards().piles.pile(carried.from);
     m_shown = table.cards();
-    keepBottom(*m_shown.piles.pile(carried.from), carried.position);
+    m_shown.piles.pile(carried.from)->keepBottom(carried.position);
     TablePainter painter = table.painter(&m_c.window, m_shown);
-    painter.repairPile(carried.from, oldText, Target::Both);
+    painter.repairPile(carried.from, before, Target::Both);
     m_image = std::make_unique<MovingImage>(TableSurfaces{&m_c.window, table.tableBuffer(), table.backgroundBuffer()},
                                             table.pictures(), m_c.look.graphics, cards);
     m_image->onDrawn = m_c.showArea;

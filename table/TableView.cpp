@@ -46,14 +46,14 @@ const CardTable& TableView::cards() const
 int TableView::topCardOf(std::string_view pileName) const
 {
     const PileRef pile = parsePileName(pileName);
-    const std::string* text = pile.isNone() ? nullptr : cards().piles.pile(pile);
-    return text ? topCard(*text) : 0;
+    const Pile* held = pile.isNone() ? nullptr : cards().piles.pile(pile);
+    return held ? held->top() : 0;
 }
 
 bool TableView::isTableauTop(int card) const
 {
     for (int i = 0; i < tableausInUse(rules()); ++i)
-        if (const std::string& pile = cards().piles.tableau[std::size_t(i)]; cardCount(pile) > 0 && topCard(pile) == card)
+        if (const Pile& pile = cards().piles.tableau[std::size_t(i)]; pile.size() > 0 && pile.top() == card)
             return true;
     return false;
 }
@@ -72,32 +72,32 @@ Point TableView::cardCorner(const CardTable& shown, PileRef pile, int position) 
 {
     const Point base{pileX(m_positions, pile), pileY(m_positions, pile, m_scrollOffset)};
     const FanStyle style = fanStyleOf(pile);
-    const std::string* text = shown.piles.pile(pile);
-    if (!text || style.spread == Spread::Stacked || position < 0 || position >= cardCount(*text))
+    const Pile* held = shown.piles.pile(pile);
+    if (!held || style.spread == Spread::Stacked || position < 0 || position >= held->size())
         return base;
-    const Fan fan = fanOf(*text, style, shown.deck, m_steps, m_pictures.size());
+    const Fan fan = fanOf(*held, style, shown.deck, m_steps, m_pictures.size());
     return cornerOf(base, style.spread, fan.offsets[std::size_t(position)]);
 }
 
 std::vector<MovingCard> TableView::runPicture(const CardTable& shown, PileRef pile, int position) const
 {
     std::vector<MovingCard> cards;
-    const std::string* text = shown.piles.pile(pile);
-    if (!text)
+    const Pile* held = shown.piles.pile(pile);
+    if (!held)
         return cards;
     const bool fannedDown = fanStyleOf(pile).spread == Spread::Down;
     const Point first = cardCorner(shown, pile, position);
-    for (int p = position; p < cardCount(*text); ++p)
-        cards.push_back({cardAt(*text, p), fannedDown ? cardCorner(shown, pile, p).y - first.y : 0});
+    for (int p = position; p < held->size(); ++p)
+        cards.push_back({held->at(p), fannedDown ? cardCorner(shown, pile, p).y - first.y : 0});
     return cards;
 }
 
 Rect TableView::pileArea(PileRef pile) const
 {
-    const std::string* text = cards().piles.pile(pile);
-    if (!text || !m_positions.isPlaced(pile))
+    const Pile* held = cards().piles.pile(pile);
+    if (!held || !m_positions.isPlaced(pile))
         return {};
-    const Point at = cardCorner(cards(), pile, cardCount(*text) - 1);
+    const Point at = cardCorner(cards(), pile, held->size() - 1);
     return {at.x, at.y, m_pictures.size().width, m_pictures.size().height};
 }
 

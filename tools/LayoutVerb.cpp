@@ -93,7 +93,7 @@ int runLayout(const Invocation& inv)
         inv.out << "Card=" << in.card.width << 'x' << in.card.height << '\n';
     }
     const PilePositions positions = computeLayout(rules, in);
-    forEachPile(PileGroups{}, [&](PileRef ref, const std::string&) {
+    forEachPile(PileGroups{}, [&](PileRef ref, const Pile&) {
         if (positions.isPlaced(ref)) {
             const Point p = positions.at(ref);
             inv.out << pileName(ref) << '=' << p.x << ',' << p.y << '\n';

@@ -4,7 +4,7 @@ namespace kst::cli {
 
 void printTableForm(std::ostream& out, const Game& game)
 {
-    forEachPile(game.cards.piles, [&](PileRef ref, const std::string& pile) {
+    forEachPile(game.cards.piles, [&](PileRef ref, const Pile& pile) {
         out << pileName(ref) << '=' << savedPileString(game.cards.deck, pile) << '\n';
     });
     out << "BaseRanks=";

@@ -8,34 +8,17 @@ namespace kst {
 namespace {
 
 // The face flags of a pile's cards from the bottom, "U" up and "D" down.
-std::string faces(const DeckTable& deck, std::string_view pile)
+std::string faces(const DeckTable& deck, const Pile& pile)
 {
     std::string out;
-    for (int i = 0; i < cardCount(pile); ++i)
-        out += deck.isFaceDown(cardAt(pile, i)) ? 'D' : 'U';
+    for (const int card : pile)
+        out += deck.isFaceDown(card) ? 'D' : 'U';
     return out;
 }
 
-TEST(PileText, ReadsElements)
+TEST(PileFaces, SetFacesModes)
 {
-    EXPECT_EQ(cardCount(""), 0);
-    EXPECT_EQ(topCard(""), 0);
-    EXPECT_EQ(cardCount("000000"), 2);
-    EXPECT_EQ(topCard("000000"), 0);
-    EXPECT_EQ(topCard("017108"), 108);
-    EXPECT_EQ(cardAt("017108", 0), 17);
-    EXPECT_EQ(cardAt("017108", 2), -1);
-    EXPECT_EQ(cardAt("017108", -1), -1);
-    EXPECT_EQ(cardCount("01710"), 1);
-    EXPECT_EQ(topCard("01710"), 17);
-    EXPECT_EQ(topCard("0x7"), -1);
-    EXPECT_EQ(parseCardDigits(" 17"), -1);
-    EXPECT_EQ(parseCardDigits("0017"), -1);
-}
-
-TEST(PileText, SetFacesModes)
-{
-    const std::string pile = "001002003004005";
+    const Pile pile{1, 2, 3, 4, 5};
     const struct {
         int n;
         const char* before;
@@ -56,20 +39,20 @@ TEST(PileText, SetFacesModes)
 
     DeckTable deck;
     deck.setFace(40, Face::Down);
-    setFaces(deck, "040", OnlyBottomUp);
+    setFaces(deck, Pile{40}, OnlyBottomUp);
     EXPECT_FALSE(deck.isFaceDown(40));
 
-    setFaces(deck, "001002", 2, Face::Down);
-    EXPECT_EQ(faces(deck, "001002"), "DD");
+    setFaces(deck, Pile{1, 2}, 2, Face::Down);
+    EXPECT_EQ(faces(deck, Pile{1, 2}), "DD");
 }
 
-TEST(PileText, SetFacesSkipsEmptySlots)
+TEST(PileFaces, SetFacesSkipsEmptySlots)
 {
     DeckTable deck;
-    setFaces(deck, "000007000", AlternateDownFirst);
-    EXPECT_EQ(faces(deck, "007"), "U");
-    setFaces(deck, "000007000", AlternateUpFirst);
-    EXPECT_EQ(faces(deck, "007"), "D");
+    setFaces(deck, Pile{0, 7, 0}, AlternateDownFirst);
+    EXPECT_EQ(faces(deck, Pile{7}), "U");
+    setFaces(deck, Pile{0, 7, 0}, AlternateUpFirst);
+    EXPECT_EQ(faces(deck, Pile{7}), "D");
     EXPECT_EQ(deck.record(7).substr(0, 19), DeckTable{}.record(7).substr(0, 19));
 }
 
@@ -77,7 +60,7 @@ TEST(PileNames, RoundTripForEveryPile)
 {
     PileGroups piles;
     int count = 0;
-    forEachPile(piles, [&](PileRef ref, const std::string&) {
+    forEachPile(piles, [&](PileRef ref, const Pile&) {
         const std::string name = pileName(ref);
         EXPECT_EQ(parsePileName(name), ref) << name;
         EXPECT_NE(piles.pile(parsePileName(name)), nullptr) << name;
@@ -128,7 +111,7 @@ TEST(Piles, AppendSetsTheFaceOnlyWhenGiven)
     EXPECT_TRUE(deck.isFaceDown(5));
     EXPECT_TRUE(appendCard(piles, deck, tableauPile(0), 105, Face::Down));
     EXPECT_TRUE(appendCard(piles, deck, tableauPile(0), 0, Face::Down));
-    EXPECT_EQ(piles.tableau[0], "005105000");
+    EXPECT_EQ(piles.tableau[0], (Pile{5, 105, 0}));
     EXPECT_TRUE(deck.isFaceDown(105));
 
     const PileGroups before = piles;
@@ -169,95 +152,81 @@ TEST(Piles, LocateCardInEveryGroup)
 TEST(Piles, RemoveInBothModes)
 {
     PileGroups piles;
-    piles.tableau[2] = "010011012";
+    piles.tableau[2] = Pile{10, 11, 12};
     PileGroups deleted = piles;
-    EXPECT_EQ(removedFromCode(removeCard(deleted, 11, RemoveMode::Delete, 3).pile), RemovedFrom::Tableau);
-    EXPECT_EQ(deleted.tableau[2], "010012");
+    EXPECT_EQ(removeCard(deleted, 11, RemoveMode::Delete, 3), (CardPlace{tableauPile(2), 1}));
+    EXPECT_EQ(deleted.tableau[2], (Pile{10, 12}));
 
-    const CardPlace r = removeCard(piles, 11, RemoveMode::LeaveSlot, 3);
-    EXPECT_EQ(removedFromCode(r.pile), RemovedFrom::Tableau);
-    EXPECT_EQ(r.pile, tableauPile(2));
-    EXPECT_EQ(piles.tableau[2], "010000012");
-    EXPECT_EQ(cardCount(piles.tableau[2]), 3);
+    EXPECT_EQ(removeCard(piles, 11, RemoveMode::LeaveSlot, 3), (CardPlace{tableauPile(2), 1}));
+    EXPECT_EQ(piles.tableau[2], (Pile{10, 0, 12}));
 }
 
 TEST(Piles, RemoveOfAMissingCardChangesNothing)
 {
     PileGroups piles;
-    piles.stock() = "001002";
-    piles.tableau[5] = "003000";
-    piles.reserves[7] = "004";
+    piles.stock() = Pile{1, 2};
+    piles.tableau[5] = Pile{3, 0};
+    piles.reserves[7] = Pile{4};
     const PileGroups before = piles;
     // Card 3 lies in a tableau pile beyond those in use; 0 is the empty slot, never a card.
     for (const int card : {3, 50, 0, -1, 109}) {
-        EXPECT_EQ(removedFromCode(removeCard(piles, card, RemoveMode::Delete, 5).pile), RemovedFrom::NotFound) << card;
-        EXPECT_TRUE(removeCard(piles, card, RemoveMode::LeaveSlot, 5).pile.isNone()) << card;
-        EXPECT_EQ(removedFromCode(removeCardFromGrid(piles, card, 5).pile), RemovedFrom::NotFound) << card;
+        EXPECT_EQ(removeCard(piles, card, RemoveMode::Delete, 5), Nowhere) << card;
+        EXPECT_EQ(removeCard(piles, card, RemoveMode::LeaveSlot, 5), Nowhere) << card;
+        EXPECT_EQ(removeCardFromGrid(piles, card, 5), Nowhere) << card;
     }
     EXPECT_EQ(piles, before);
-    EXPECT_EQ(removedFromCode(removeCard(piles, 3, RemoveMode::Delete, 99).pile), RemovedFrom::Tableau);
+    EXPECT_EQ(removeCard(piles, 3, RemoveMode::Delete, 99), (CardPlace{tableauPile(5), 0}));
 }
 
 TEST(Piles, RemoveSearchesInOrder)
 {
     // The same number in several piles: each removal takes the first in the search order.
     PileGroups piles;
-    piles.reserves[0] = "009";
-    piles.secondWaste() = "009";
-    piles.stock() = "009";
-    piles.foundations[15] = "009";
-    piles.foundations[0] = "009";
-    piles.tableau[1] = "009009";
-    piles.tableau[0] = "009";
-    piles.waste() = "009";
-    const struct {
-        RemovedFrom from;
-        PileRef pile;
-    } order[] = {
-        {RemovedFrom::Waste, WastePile},        {RemovedFrom::Tableau, tableauPile(0)},
-        {RemovedFrom::Tableau, tableauPile(1)},    {RemovedFrom::Tableau, tableauPile(1)},
-        {RemovedFrom::Foundation, foundationPile(0)}, {RemovedFrom::Foundation, foundationPile(15)},
-        {RemovedFrom::Stock, StockPile},            {RemovedFrom::SecondWaste, SecondWastePile},
-        {RemovedFrom::Reserve, reservePile(0)},  {RemovedFrom::NotFound, PileRef{}},
+    piles.reserves[0] = Pile{9};
+    piles.secondWaste() = Pile{9};
+    piles.stock() = Pile{9};
+    piles.foundations[15] = Pile{9};
+    piles.foundations[0] = Pile{9};
+    piles.tableau[1] = Pile{9, 9};
+    piles.tableau[0] = Pile{9};
+    piles.waste() = Pile{9};
+    // Within a pile from the top down: the top 9 of the second tableau pile goes first.
+    const CardPlace order[] = {
+        {WastePile, 0},         {tableauPile(0), 0},      {tableauPile(1), 1}, {tableauPile(1), 0},
+        {foundationPile(0), 0}, {foundationPile(15), 0},  {StockPile, 0},      {SecondWastePile, 0},
+        {reservePile(0), 0},    Nowhere,
     };
-    for (const auto& o : order) {
-        const CardPlace r = removeCard(piles, 9, RemoveMode::Delete, 2);
-        EXPECT_EQ(removedFromCode(r.pile), o.from) << pileName(o.pile);
-        EXPECT_EQ(r.pile, o.pile) << pileName(o.pile);
-    }
+    for (const CardPlace& expected : order)
+        EXPECT_EQ(removeCard(piles, 9, RemoveMode::Delete, 2), expected) << pileName(expected.pile);
     EXPECT_EQ(piles, PileGroups{});
-    EXPECT_EQ(int(RemovedFrom::Waste), 2);
-    EXPECT_EQ(int(RemovedFrom::Reserve), 6);
 }
 
 TEST(Piles, RemoveFromGridTakesTheSlotBelow)
 {
     const struct {
-        const char* pile;
-        int card;
-        const char* after;
+        Pile pile;
+        Pile after;
     } cases[] = {
-        {"001000002003", 2, "001003"},
-        {"001002003", 2, "001003"},
-        {"000002", 2, ""},
-        {"002000", 2, "000"},
-        {"000000002", 2, "000"},
-        // "000" must be a whole element: here it straddles two cards.
-        {"100002", 2, "100"},
+        {{1, 0, 2, 3}, {1, 3}},
+        {{1, 2, 3}, {1, 3}},
+        {{0, 2}, {}},
+        {{2, 0}, {0}},
+        {{0, 0, 2}, {0}},
+        {{100, 2}, {100}},
     };
     for (const auto& c : cases) {
         PileGroups piles;
         piles.tableau[0] = c.pile;
-        EXPECT_EQ(removedFromCode(removeCardFromGrid(piles, c.card, 1).pile), RemovedFrom::Tableau) << c.pile;
-        EXPECT_EQ(piles.tableau[0], c.after) << c.pile;
+        EXPECT_EQ(removeCardFromGrid(piles, 2, 1).pile, tableauPile(0)) << c.pile.text();
+        EXPECT_EQ(piles.tableau[0], c.after) << c.pile.text();
     }
 }
 
 TEST(Piles, ClearEmptiesEveryPile)
 {
     CardTable table;
-    table.piles.stock() = "001";
-    table.piles.tableau[27] = "002003";
+    table.piles.stock() = Pile{1};
+    table.piles.tableau[27] = Pile{2, 3};
     clearTable(table.piles);
     EXPECT_EQ(table.piles, PileGroups{});
 }
@@ -265,27 +234,25 @@ TEST(Piles, ClearEmptiesEveryPile)
 TEST(Piles, TableIsOkFindsTheFirstFault)
 {
     PileGroups good;
-    good.stock() = "001002";
-    good.tableau[0] = "003000";
-    good.foundations[3] = "108";
+    good.stock() = Pile{1, 2};
+    good.tableau[0] = Pile{3, 0};
+    good.foundations[3] = Pile{108};
     EXPECT_EQ(tableIsOk(good), "");
 
     const struct {
         const char* name;
-        const char* text;
+        Pile pile;
         const char* problem;
     } cases[] = {
-        {"Fila2", "0040", "Fila2 has a length of 4, not a multiple of 3"},
-        {"Fila2", "004109", "Fila2 holds \"109\", which is no card"},
-        {"Appogg8", "00a", "Appogg8 holds \"00a\", which is no card"},
-        {"Appogg8", "-01", "Appogg8 holds \"-01\", which is no card"},
-        {"Dest16", "002", "card 002 is in Mazzo and again in Dest16"},
-        {"Fila1", "003003", "card 003 is in Fila1 and again in Fila1"},
+        {"Fila2", {4, 109}, "Fila2 holds \"109\", which is no card"},
+        {"Appogg8", {200}, "Appogg8 holds \"200\", which is no card"},
+        {"Dest16", {2}, "card 002 is in Mazzo and again in Dest16"},
+        {"Fila1", {3, 3}, "card 003 is in Fila1 and again in Fila1"},
     };
     for (const auto& c : cases) {
         PileGroups piles = good;
-        *piles.pile(parsePileName(c.name)) = c.text;
-        EXPECT_EQ(tableIsOk(piles), c.problem) << c.name << ' ' << c.text;
+        *piles.pile(parsePileName(c.name)) = c.pile;
+        EXPECT_EQ(tableIsOk(piles), c.problem) << c.name << ' ' << c.pile.text();
     }
 }
 

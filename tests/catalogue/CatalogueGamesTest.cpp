@@ -293,7 +293,7 @@ bool overlap(const Rect& a, const Rect& b)
 std::vector<PileBox> dealtPiles(const Game& game, const PilePositions& positions, const FanSteps& steps, CardSize card)
 {
     std::vector<PileBox> boxes;
-    forEachPile(game.cards.piles, [&](PileRef ref, const std::string& pile) {
+    forEachPile(game.cards.piles, [&](PileRef ref, const Pile& pile) {
         if (!positions.isPlaced(ref))
             return;
         FanStyle style;

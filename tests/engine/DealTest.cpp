@@ -57,18 +57,12 @@ void dealNothing(RuleTable& rules)
     rules.set(Rule::StockDealt, 0);
 }
 
-std::vector<int> cardsOf(std::string_view pile)
-{
-    std::vector<int> out;
-    for (int p = 0; p < cardCount(pile); ++p)
-        out.push_back(cardAt(pile, p));
-    return out;
-}
+std::vector<int> cardsOf(const Pile& pile) { return {pile.begin(), pile.end()}; }
 
 int cardsOnTable(const PileGroups& piles)
 {
     int n = 0;
-    forEachPile(piles, [&](PileRef, const std::string& pile) {
+    forEachPile(piles, [&](PileRef, const Pile& pile) {
         for (const int card : cardsOf(pile))
             n += card > 0 ? 1 : 0;
     });
@@ -112,8 +106,8 @@ TEST(DealCatalogue, TheSameNumberDealsTheSameTableAndFaces)
 TEST(DealCatalogue, FreecellGolden)
 {
     const Dealt d = deal(rulesOf(1), "1234567890123");
-    EXPECT_EQ(d.table.piles.tableau[0], "005014028037035006002");
-    EXPECT_EQ(d.table.piles.tableau[7], "047007010024004025");
+    EXPECT_EQ(d.table.piles.tableau[0], (Pile{5, 14, 28, 37, 35, 6, 2}));
+    EXPECT_EQ(d.table.piles.tableau[7], (Pile{47, 7, 10, 24, 4, 25}));
     EXPECT_EQ(d.result.score, -52);
 }
 
@@ -121,7 +115,7 @@ TEST(DealCatalogue, KingsGoUnderTheOtherCards)
 {
     for (const char* number : {"5", "1234567890123", "42"}) {
         const Dealt d = deal(rulesOf(9), number);
-        for (const std::string& tableau : d.table.piles.tableau) {
+        for (const Pile& tableau : d.table.piles.tableau) {
             bool otherSeen = false;
             for (const int card : cardsOf(tableau)) {
                 if (rank(card) != 13)
@@ -210,13 +204,13 @@ TEST(DealFoundations, AcesFromTheTableauAreReplacedFromTheStock)
     EXPECT_EQ(tableIsOk(d.table.piles, firstCards(52)), "");
     int acesUp = 0;
     for (int i = 0; i < 4; ++i)
-        acesUp += cardCount(d.table.piles.foundations[std::size_t(i)]);
+        acesUp += d.table.piles.foundations[std::size_t(i)].size();
     for (int j = 0; j < 4; ++j) {
-        EXPECT_EQ(cardCount(d.table.piles.tableau[std::size_t(j)]), 8);
+        EXPECT_EQ(d.table.piles.tableau[std::size_t(j)].size(), 8);
         for (const int card : cardsOf(d.table.piles.tableau[std::size_t(j)]))
             EXPECT_NE(rank(card), 1) << "pile " << j;
     }
-    EXPECT_EQ(cardCount(d.table.piles.stock()), 20 - acesUp);
+    EXPECT_EQ(d.table.piles.stock().size(), 20 - acesUp);
 }
 
 TEST(DealFoundations, ThePassOfCode94FeedsEachFoundationFromItsOwnPile)
@@ -264,8 +258,8 @@ TEST(DealSteps, AcesOfTheReserveStartTheFoundationsAndTheWasteRefillsIt)
         for (const int card : cardsOf(plain.table.piles.reserves[0]))
             acesInReserve += rank(card) == 1 ? 1 : 0;
         for (int i = 1; i <= acesInReserve; ++i) {
-            ASSERT_EQ(cardCount(d.table.piles.foundations[std::size_t(i)]), 1);
-            EXPECT_EQ(rank(cardAt(d.table.piles.foundations[std::size_t(i)], 0)), 1);
+            ASSERT_EQ(d.table.piles.foundations[std::size_t(i)].size(), 1);
+            EXPECT_EQ(rank(d.table.piles.foundations[std::size_t(i)].at(0)), 1);
         }
         for (const int card : cardsOf(d.table.piles.reserves[0])) {
             EXPECT_NE(rank(card), 1);
@@ -276,7 +270,7 @@ TEST(DealSteps, AcesOfTheReserveStartTheFoundationsAndTheWasteRefillsIt)
         const std::vector<int> waste = cardsOf(plain.table.piles.waste());
         const bool wasteHadAce = std::any_of(waste.begin(), waste.end(), [](int c) { return rank(c) == 1; });
         if (wasteHadAce) {
-            EXPECT_EQ(rank(cardAt(d.table.piles.foundations[0], 0)), 1);
+            EXPECT_EQ(rank(d.table.piles.foundations[0].at(0)), 1);
         }
         EXPECT_EQ(cardsOnTable(d.table.piles), cardsOnTable(plain.table.piles));
     }
@@ -291,8 +285,8 @@ TEST(DealFoundations, ThePassOfCode95SplitsKingsAndAcesByTheGivenIndex)
         const Dealt k = deal(rules, number);
         EXPECT_EQ(tableIsOk(k.table.piles, firstCards(104)), "") << number;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(cardAt(k.table.piles.foundations[std::size_t(i)], 0), 13 * (i + 1)) << number;
-            EXPECT_EQ(cardAt(k.table.piles.foundations[std::size_t(i + 4)], 0), 13 * i + 1) << number;
+            EXPECT_EQ(k.table.piles.foundations[std::size_t(i)].at(0), 13 * (i + 1)) << number;
+            EXPECT_EQ(k.table.piles.foundations[std::size_t(i + 4)].at(0), 13 * i + 1) << number;
         }
     }
 }
@@ -323,24 +317,24 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
              for (int j = 0; j < 8; ++j) {
-                 ASSERT_EQ(cardCount(m.table.piles.tableau[std::size_t(j)]), 1);
-                 EXPECT_NE(rank(cardAt(m.table.piles.tableau[std::size_t(j)], 0)), 13);
+                 ASSERT_EQ(m.table.piles.tableau[std::size_t(j)].size(), 1);
+                 EXPECT_NE(rank(m.table.piles.tableau[std::size_t(j)].at(0)), 13);
              }
          }},
         {"2: runs split at the Kings", freecellMode(2, dealNothing),
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
-             for (const std::string& tableau : m.table.piles.tableau)
-                 for (int p = 1; p < cardCount(tableau); ++p)
-                     EXPECT_NE(rank(cardAt(tableau, p)), 13);
-             EXPECT_EQ(rank(cardAt(m.table.piles.tableau[0], 0)), 13);
+             for (const Pile& tableau : m.table.piles.tableau)
+                 for (int p = 1; p < tableau.size(); ++p)
+                     EXPECT_NE(rank(tableau.at(p)), 13);
+             EXPECT_EQ(rank(m.table.piles.tableau[0].at(0)), 13);
          }},
         {"4: runs split at the Queens", freecellMode(4, dealNothing),
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
-             for (const std::string& tableau : m.table.piles.tableau)
-                 for (int p = 1; p < cardCount(tableau); ++p)
-                     EXPECT_NE(rank(cardAt(tableau, p)), 12);
+             for (const Pile& tableau : m.table.piles.tableau)
+                 for (int p = 1; p < tableau.size(); ++p)
+                     EXPECT_NE(rank(tableau.at(p)), 12);
          }},
         {"1: a pile on a King goes under the stock whole", freecellMode(1, [](RuleTable& r) {
              dealNothing(r);
@@ -350,9 +344,9 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt& plain) {
              EXPECT_EQ(tableIsOk(m.table.piles, firstCards(52)), "");
              for (int j = 0; j < 8; ++j) {
-                 const std::string& was = plain.table.piles.tableau[std::size_t(j)];
-                 if (rank(cardAt(was, 0)) == 13)
-                     EXPECT_EQ(cardCount(m.table.piles.tableau[std::size_t(j)]), 1);
+                 const Pile& was = plain.table.piles.tableau[std::size_t(j)];
+                 if (rank(was.at(0)) == 13)
+                     EXPECT_EQ(m.table.piles.tableau[std::size_t(j)].size(), 1);
                  else
                      EXPECT_EQ(m.table.piles.tableau[std::size_t(j)], was);
              }
@@ -360,8 +354,8 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
         {"3: one card of a rank per pile", freecellMode(3),
          [](const Dealt& m, const Dealt& plain) {
              for (int j = 0; j < 8; ++j) {
-                 const std::string& tableau = m.table.piles.tableau[std::size_t(j)];
-                 EXPECT_EQ(cardCount(tableau), cardCount(plain.table.piles.tableau[std::size_t(j)]));
+                 const Pile& tableau = m.table.piles.tableau[std::size_t(j)];
+                 EXPECT_EQ(tableau.size(), plain.table.piles.tableau[std::size_t(j)].size());
                  std::vector<int> ranks;
                  for (const int card : cardsOf(tableau))
                      if (card > 0)
@@ -400,10 +394,10 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
         {"7: Ace bottoms go to their own foundation", freecellMode(7),
          [](const Dealt& m, const Dealt& plain) {
              for (int j = 0; j < 8; ++j) {
-                 std::string expected = plain.table.piles.tableau[std::size_t(j)];
-                 if (j < 4 && rank(cardAt(expected, 0)) == 1) {
-                     EXPECT_EQ(cardsOf(m.table.piles.foundations[std::size_t(j)]), std::vector<int>{cardAt(expected, 0)});
-                     expected.erase(0, 3);
+                 Pile expected = plain.table.piles.tableau[std::size_t(j)];
+                 if (j < 4 && rank(expected.at(0)) == 1) {
+                     EXPECT_EQ(cardsOf(m.table.piles.foundations[std::size_t(j)]), std::vector<int>{expected.at(0)});
+                     expected.erase(0);
                  }
                  EXPECT_EQ(m.table.piles.tableau[std::size_t(j)], expected) << j;
              }
@@ -413,7 +407,7 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
              int gaps = 0;
              int aces = 0;
              for (int j = 0; j < 8; ++j) {
-                 EXPECT_EQ(cardCount(m.table.piles.tableau[std::size_t(j)]), cardCount(plain.table.piles.tableau[std::size_t(j)]));
+                 EXPECT_EQ(m.table.piles.tableau[std::size_t(j)].size(), plain.table.piles.tableau[std::size_t(j)].size());
                  for (const int card : cardsOf(m.table.piles.tableau[std::size_t(j)]))
                      gaps += card == 0 ? 1 : 0;
                  for (const int card : cardsOf(plain.table.piles.tableau[std::size_t(j)]))
@@ -428,7 +422,7 @@ TEST(DealModes, EachModeArrangesTheTableAsItSays)
          [](const Dealt& m, const Dealt&) {
              EXPECT_EQ(tableIsOk(m.table.piles), "");
              EXPECT_EQ(cardsOnTable(m.table.piles), 7);
-             for (const std::string& tableau : m.table.piles.tableau)
+             for (const Pile& tableau : m.table.piles.tableau)
                  for (const int card : cardsOf(tableau))
                      EXPECT_LT(card, 8);
          }},
@@ -451,7 +445,7 @@ TEST(DealModes, TheRandomModeEmptiesTheChosenPileOnly)
     const Dealt chosen = deal(freecellMode(10), "1234567890123", &random);
     const Dealt plain = deal(rulesOf(1), "1234567890123");
     for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(chosen.table.piles.tableau[std::size_t(j)], j == 3 ? "" : plain.table.piles.tableau[std::size_t(j)]);
+        EXPECT_EQ(chosen.table.piles.tableau[std::size_t(j)], j == 3 ? Pile{} : plain.table.piles.tableau[std::size_t(j)]);
 }
 
 // ---- single steps --------------------------------------------------------------------------------
@@ -466,11 +460,11 @@ TEST(DealSteps, SpecialCountsJokersAndTheSecondWaste)
                              r.set(Rule::SecondWasteDealt, 2);
                          }),
                          "1234567890123");
-    EXPECT_EQ(d.table.piles.tableau[0], "052");
+    EXPECT_EQ(d.table.piles.tableau[0], Pile{52});
     EXPECT_TRUE(d.table.deck.isFaceDown(52));
-    EXPECT_EQ(d.table.piles.tableau[1], "106");
+    EXPECT_EQ(d.table.piles.tableau[1], Pile{106});
     EXPECT_FALSE(d.table.deck.isFaceDown(106));
-    EXPECT_EQ(d.table.piles.secondWaste(), "012005014");
+    EXPECT_EQ(d.table.piles.secondWaste(), (Pile{12, 5, 14}));
 }
 
 TEST(DealSteps, EmptyRuleBelowTheBaseRankAndTheShortDeck)
@@ -483,16 +477,16 @@ TEST(DealSteps, EmptyRuleBelowTheBaseRankAndTheShortDeck)
                          "1");
     EXPECT_EQ(d.rules[Rule::TableauEmptyRule + 2], 13);
     // The stock asked for more than the deck held and took all; the tableau, dealt after it, got none.
-    EXPECT_EQ(cardCount(d.table.piles.stock()), 52);
-    EXPECT_EQ(d.table.piles.tableau[0], "");
+    EXPECT_EQ(d.table.piles.stock().size(), 52);
+    EXPECT_TRUE(d.table.piles.tableau[0].empty());
     EXPECT_EQ(tableIsOk(d.table.piles, firstCards(52)), "");
 }
 
 TEST(DealSteps, QueenAndKingOfHearts)
 {
     const Dealt d = deal(freecellWith([](RuleTable& r) { r.set(Rule::GameType, 22); r.set(Rule::StockDealt, 4); }), "1");
-    EXPECT_EQ(cardAt(d.table.piles.stock(), 0), 13);
-    EXPECT_EQ(topCard(d.table.piles.tableau[0]), 12);
+    EXPECT_EQ(d.table.piles.stock().at(0), 13);
+    EXPECT_EQ(d.table.piles.tableau[0].top(), 12);
     EXPECT_EQ(tableIsOk(d.table.piles), "");
 }
 

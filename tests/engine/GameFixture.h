@@ -11,7 +11,7 @@
 
 namespace kst::test {
 
-struct Pile {
+struct PileSetup {
     PileRef pile;
     std::vector<int> cards;    // bottom first, face up
     int faceDown = 0;          // the lowest cards face down
@@ -19,7 +19,7 @@ struct Pile {
 
 // Four foundations building up in suit from the Ace, eight tableau piles building down in
 // alternate colours (any card on an empty one), four free cells; rules can be overridden.
-inline Game table(const std::vector<Pile>& piles, const std::vector<std::pair<int, int>>& rules = {})
+inline Game table(const std::vector<PileSetup>& piles, const std::vector<std::pair<int, int>>& rules = {})
 {
     Game game;
     RuleTable& r = game.rules;
@@ -41,7 +41,7 @@ inline Game table(const std::vector<Pile>& piles, const std::vector<std::pair<in
     }
     for (const auto& [index, value] : rules)
         r.set(index, std::int16_t(value));
-    for (const Pile& p : piles)
+    for (const PileSetup& p : piles)
         for (std::size_t k = 0; k < p.cards.size(); ++k)
             appendCard(game.cards.piles, game.cards.deck, p.pile, p.cards[k],
                        int(k) < p.faceDown ? Face::Down : Face::Up);

@@ -53,7 +53,7 @@ protected:
     int aceOnTop() const
     {
         for (int i = 0; i < 8; ++i)
-            if (const int top = topCard(m_session.game().pile(tableauPile(i))); rank(top) == Ace)
+            if (const int top = m_session.game().pile(tableauPile(i)).top(); rank(top) == Ace)
                 return top;
         return 0;
     }
@@ -139,7 +139,7 @@ TEST_F(GameSessionTest, SoundsFollowTheirSwitches)
     // A free cell takes the first top card that is no Ace: silent now.
     int other = 0;
     for (int i = 0; i < 8 && other == 0; ++i)
-        if (const int top = topCard(m_session.game().pile(tableauPile(i))); rank(top) != Ace)
+        if (const int top = m_session.game().pile(tableauPile(i)).top(); rank(top) != Ace)
             other = top;
     ASSERT_TRUE(m_session.drop(other, reservePile(0)));
     ASSERT_TRUE(m_session.doubleClick(ace));
@@ -171,13 +171,13 @@ TEST_F(GameSessionTest, AnExposedCardTurnsUpWithTheMove)
     const Game& game = m_session.game();
     std::vector<Move> moves = legalMoves(game);
     const auto fromTableau = std::find_if(moves.begin(), moves.end(), [&](const Move& m) {
-        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && cardCount(game.pile(m.from)) > 1;
+        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && game.pile(m.from).size() > 1;
     });
     if (fromTableau == moves.end())
         GTEST_SKIP() << "no tableau move in this deal";
     const PileRef from = fromTableau->from;
     ASSERT_TRUE(m_session.play(*fromTableau, MoveOrigin::Dragged));
-    EXPECT_FALSE(game.cards.deck.isFaceDown(topCard(game.pile(from))));
+    EXPECT_FALSE(game.cards.deck.isFaceDown(game.pile(from).top()));
     EXPECT_EQ(m_session.undoSteps(), 2u); // the move and its turn-up, a state each
     EXPECT_EQ(soundsPlayed().back(), "Face_up.wav");
 }
@@ -228,7 +228,7 @@ using test::S;
 class SessionPositionTest : public GameSessionTest {
 protected:
     // The position as a game of the catalogue's first game, resumed in the session.
-    void resume(const std::vector<test::Pile>& piles, const std::vector<std::pair<int, int>>& rules = {})
+    void resume(const std::vector<test::PileSetup>& piles, const std::vector<std::pair<int, int>>& rules = {})
     {
         Game game = test::table(piles, rules);
         game.gameId = Freecell;
@@ -248,7 +248,7 @@ TEST_F(SessionPositionTest, ClickKindsFollowTheirPreferences)
     EXPECT_FALSE(m_session.rightClick(H(9)));
     m_store.setText(Fld::DoubleClick_To_Tableaus, "Y");
     EXPECT_TRUE(m_session.doubleClick(H(9)));
-    EXPECT_EQ(topCard(game().pile(tableauPile(1))), H(9));
+    EXPECT_EQ(game().pile(tableauPile(1)).top(), H(9));
 }
 
 TEST_F(SessionPositionTest, AutomaticPlayNeverTakesFromAFoundation)
@@ -258,8 +258,8 @@ TEST_F(SessionPositionTest, AutomaticPlayNeverTakesFromAFoundation)
            {{Rule::FoundationTakeBack, TakeBackAlways}, {Rule::Autoplay, 1}});
     m_session.setAutoplay(true);
     m_session.autoplay();
-    EXPECT_EQ(game().pile(foundationPile(0)), cardDigits(H(1)));
-    EXPECT_EQ(game().pile(foundationPile(1)), cardDigits(S(1)));
+    EXPECT_EQ(game().pile(foundationPile(0)), Pile{H(1)});
+    EXPECT_EQ(game().pile(foundationPile(1)), Pile{S(1)});
 }
 
 TEST_F(SessionPositionTest, AGapRefusesTheDealWithItsMessage)
@@ -283,7 +283,7 @@ TEST_F(SessionPositionTest, ACompletedRunGoesHomeWithTheMoveThatMadeIt)
         rules.push_back({Rule::BaseRank + i, EmptyRules::FilledByCompletedRunsToo});
     resume({{tableauPile(0), run}, {tableauPile(1), {H(9), S(1)}, 1}}, rules);
     ASSERT_TRUE(m_session.drop(S(1), tableauPile(0)));
-    EXPECT_EQ(cardCount(game().pile(foundationPile(0))), 13);
+    EXPECT_EQ(game().pile(foundationPile(0)).size(), 13);
     EXPECT_TRUE(game().pile(tableauPile(0)).empty());
     EXPECT_FALSE(game().cards.deck.isFaceDown(H(9))); // the card it left turned up
     EXPECT_EQ(m_session.undoSteps(), 1u + 13u + 1u); // the drop, each card of the run, the turn-up
@@ -294,7 +294,7 @@ TEST_F(SessionPositionTest, TheFirstMoveFillsTheTableauFromTheStock)
     resume({{StockPile, {H(5), H(6)}, 2}, {tableauPile(0), {C(7), D(6)}}, {tableauPile(1), {S(9)}}},
            {{Rule::FillAfterFirstMove, 1}, {Rule::TableauCount, 3}});
     ASSERT_TRUE(m_session.drop(D(6), reservePile(0)));
-    EXPECT_EQ(topCard(game().pile(tableauPile(2))), H(6)); // the stock's top card
+    EXPECT_EQ(game().pile(tableauPile(2)).top(), H(6)); // the stock's top card
     ASSERT_TRUE(m_session.drop(C(7), reservePile(1)));
     EXPECT_TRUE(game().pile(tableauPile(0)).empty()) << "only after the first move";
 }
@@ -333,7 +333,7 @@ class SessionEndTest : public SessionPositionTest, public ::testing::WithParamIn
 TEST_P(SessionEndTest, OnlyAWinThePlayerMadeCounts)
 {
     const WhoFinished& c = GetParam();
-    std::vector<test::Pile> piles{{tableauPile(0), {S(12)}}, {tableauPile(1), {S(13)}}};
+    std::vector<test::PileSetup> piles{{tableauPile(0), {S(12)}}, {tableauPile(1), {S(13)}}};
     for (const auto& [suit, last] : {std::pair{0, 13}, {1, 13}, {2, 13}, {3, 11}}) {
         std::vector<int> home;
         for (int r = 1; r <= last; ++r)

@@ -17,7 +17,7 @@ namespace {
 using test::C;
 using test::D;
 using test::H;
-using test::Pile;
+using test::PileSetup;
 using test::S;
 using test::table;
 
@@ -81,8 +81,8 @@ TEST(MovesCatalogue, AMoveOutOfTurnIsNotLegal)
 {
     Game game = test::dealtGame(1, "1234567890123");
     // The bottom card of a Freecell pile is covered; a card cannot go onto its own pile.
-    const int covered = cardAt(game.cards.piles.tableau[0], 0);
-    const int top = topCard(game.cards.piles.tableau[0]);
+    const int covered = game.cards.piles.tableau[0].at(0);
+    const int top = game.cards.piles.tableau[0].top();
     for (const Move& move : {Move{MoveKind::Drop, std::uint8_t(covered), tableauPile(0), reservePile(0)},
                              Move{MoveKind::Drop, std::uint8_t(top), tableauPile(0), tableauPile(0)},
                              Move{MoveKind::Drop, std::uint8_t(top), tableauPile(1), reservePile(0)},
@@ -171,7 +171,7 @@ TEST(MovesDrop, RunSizeRules)
         {RunSizes::Doubling, 12, H(5), true, true}, // the target space does not double
         {RunSizes::Doubling, 13, H(5), true, false},
     };
-    std::vector<Pile> piles = {{reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}};
+    std::vector<PileSetup> piles = {{reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}};
     for (int i = 0; i < 5; ++i)
         piles.push_back({tableauPile(i), {D(2 + i)}});
     for (const Case& c : cases) {
@@ -222,7 +222,7 @@ TEST(MovesDrop, DeckSuitsDecideSuitAndColour)
 TEST(MovesDrop, DoublingCountsOnlyOpenCellsAndSpaces)
 {
     // Two of the four cells and three of the eight piles are empty.
-    std::vector<Pile> piles = {{reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}};
+    std::vector<PileSetup> piles = {{reservePile(0), {C(1)}}, {reservePile(1), {C(2)}}};
     for (int i = 0; i < 5; ++i)
         piles.push_back({tableauPile(i), {D(2 + i)}});
     const struct {
@@ -345,7 +345,7 @@ TEST(MovesDrop, OnlyTableauCardsGoToFoundationsBeforeTheFirstMove)
 
 TEST(MovesDrop, TheWasteTakesANeighbourInSuitOnlyWhenTheRuleSaysSo)
 {
-    const std::vector<Pile> piles = {{WastePile, {H(13)}}, {tableauPile(0), {H(1)}}, {tableauPile(1), {H(12)}},
+    const std::vector<PileSetup> piles = {{WastePile, {H(13)}}, {tableauPile(0), {H(1)}}, {tableauPile(1), {H(12)}},
                                      {tableauPile(2), {D(1)}}};
     const Game plain = table(piles);
     EXPECT_FALSE(drops(plain, H(12), WastePile));
@@ -363,7 +363,7 @@ TEST(MovesApply, AGridSlotLeavesAGapAndUndoFillsIt)
     const Move move = dropMove(game, S(9), tableauPile(1));
     ASSERT_FALSE(move.isNone());
     const MoveUndo record = apply(game, move);
-    EXPECT_EQ(game.cards.piles.tableau[0], cardDigits(H(5)) + "000");
+    EXPECT_EQ(game.cards.piles.tableau[0], (Pile{H(5), 0}));
     undo(game, record);
     EXPECT_EQ(game, before);
 }
@@ -384,7 +384,7 @@ TEST(MovesScore, StandardScoreAndTheOrdinaryEndTest)
 {
     Game empty = table({});
     EXPECT_EQ(tableScore(empty.cards.piles, empty.rules), -52);
-    std::vector<Pile> full;
+    std::vector<PileSetup> full;
     for (int s = 0; s < 4; ++s) {
         std::vector<int> suit;
         for (int r = 1; r <= 13; ++r)
@@ -404,7 +404,7 @@ TEST(MovesScore, EndTestByGameType)
     struct Case {
         const char* what;
         GameType type;
-        std::vector<Pile> piles; // two tableau piles in use
+        std::vector<PileSetup> piles; // two tableau piles in use
         bool won;
     };
     const Case cases[] = {

@@ -63,8 +63,8 @@ inline PlacementQuery queryFor(const Ask& s, const Table& t, int card)
     q.card = card;
     q.toFoundation = s.toFoundation;
     q.pileIndex = s.pileIndex;
-    q.target = topCard(s.toFoundation ? t.piles.foundations[std::size_t(s.pileIndex)]
-                                      : t.piles.tableau[std::size_t(s.pileIndex)]);
+    q.target = (s.toFoundation ? t.piles.foundations[std::size_t(s.pileIndex)]
+                                      : t.piles.tableau[std::size_t(s.pileIndex)]).top();
     q.buildCode = s.code;
     q.direction = s.direction;
     q.wrap = s.wrap;

@@ -12,12 +12,12 @@ namespace {
 using test::C;
 using test::D;
 using test::H;
-using test::Pile;
+using test::PileSetup;
 using test::S;
 using test::table;
 
 // A stock of face-down cards, the first listed on top.
-Pile stockOf(std::vector<int> topFirst)
+PileSetup stockOf(std::vector<int> topFirst)
 {
     std::reverse(topFirst.begin(), topFirst.end());
     const int n = int(topFirst.size());
@@ -52,11 +52,11 @@ TEST(Stock, WhatAPressDoesComesInItsOrder)
 {
     struct Case {
         const char* what;
-        std::vector<Pile> piles;
+        std::vector<PileSetup> piles;
         std::vector<std::pair<int, int>> rules;
         StockCommand command;
     };
-    const Pile stock = stockOf({S(5)});
+    const PileSetup stock = stockOf({S(5)});
     const Case cases[] = {
         {"deals to the waste", {stock}, {{Rule::StockToWaste, 1}}, StockCommand::Waste},
         {"to the waste only when it is empty", {stock, {WastePile, {H(2)}}},
@@ -94,12 +94,12 @@ TEST(Stock, DealingToTheWasteAndTurningItOver)
                                                        {Rule::StockFace, 1}, {Rule::Deals, 3}};
     // Three cards a press, two left: one press deals both, face up, the first dealt lowest.
     Game game = press(table({stockOf({H(2), H(3)})}, klondike), StockCommand::Waste);
-    EXPECT_EQ(game.pile(WastePile), cardDigits(H(2)) + cardDigits(H(3)));
+    EXPECT_EQ(game.pile(WastePile), (Pile{H(2), H(3)}));
     EXPECT_FALSE(game.cards.deck.isFaceDown(H(3)));
     EXPECT_EQ(game.movesMade, 1);
     // Turned over: the waste's bottom card is the stock's top, face down again; the pass counts.
     game = press(game, StockCommand::Waste);
-    EXPECT_EQ(game.pile(StockPile), cardDigits(H(3)) + cardDigits(H(2)));
+    EXPECT_EQ(game.pile(StockPile), (Pile{H(3), H(2)}));
     EXPECT_TRUE(game.pile(WastePile).empty());
     EXPECT_TRUE(game.cards.deck.isFaceDown(H(2)));
     EXPECT_EQ(game.counters.DealCounter, 2);
@@ -126,23 +126,23 @@ TEST(Stock, DealingOntoPiles)
     std::vector<std::pair<int, int>> rules = {{Rule::StockToTableau, 1}, {Rule::StockToTableau + 1, 1},
                                               {Rule::StockToTableau + 2, 1}};
     Game game = press(table({stockOf({H(1), H(2), H(3), H(4)}), {tableauPile(1), {S(9)}}}, rules), StockCommand::AddTableaus);
-    EXPECT_EQ(game.pile(tableauPile(0)), cardDigits(H(1)));
-    EXPECT_EQ(game.pile(tableauPile(1)), cardDigits(S(9)) + cardDigits(H(2)));
-    EXPECT_EQ(game.pile(tableauPile(2)), cardDigits(H(3)));
-    EXPECT_EQ(game.pile(tableauPile(3)), "");
-    EXPECT_EQ(game.pile(StockPile), cardDigits(H(4)));
+    EXPECT_EQ(game.pile(tableauPile(0)), Pile{H(1)});
+    EXPECT_EQ(game.pile(tableauPile(1)), (Pile{S(9), H(2)}));
+    EXPECT_EQ(game.pile(tableauPile(2)), Pile{H(3)});
+    EXPECT_TRUE(game.pile(tableauPile(3)).empty());
+    EXPECT_EQ(game.pile(StockPile), Pile{H(4)});
     // The stock running out stops the deal where it is.
     game = press(game, StockCommand::AddTableaus);
-    EXPECT_EQ(topCard(game.pile(tableauPile(0))), H(4));
-    EXPECT_EQ(cardCount(game.pile(tableauPile(1))), 2);
+    EXPECT_EQ(game.pile(tableauPile(0)).top(), H(4));
+    EXPECT_EQ(game.pile(tableauPile(1)).size(), 2);
 
     // In turn onto the first and the second reserve, up to three cards each time.
     Game turns = table({stockOf({H(1), H(2), H(3), H(4), H(5)})},
                        {{Rule::StockToReserve, 4}, {Rule::StockToReserve + 1, 4}});
     turns = press(turns, StockCommand::AlternateReserve);
-    EXPECT_EQ(turns.pile(reservePile(0)), cardDigits(H(1)) + cardDigits(H(2)) + cardDigits(H(3)));
+    EXPECT_EQ(turns.pile(reservePile(0)), (Pile{H(1), H(2), H(3)}));
     turns = press(turns, StockCommand::AlternateReserve);
-    EXPECT_EQ(turns.pile(reservePile(1)), cardDigits(H(4)) + cardDigits(H(5)));
+    EXPECT_EQ(turns.pile(reservePile(1)), (Pile{H(4), H(5)}));
     EXPECT_EQ(turns.counters.SpecialCounter, 2);
 
     // The filling after a first move: only the empty piles.
@@ -150,14 +150,14 @@ TEST(Stock, DealingOntoPiles)
     const Move move = fillTableausMove(fill);
     ASSERT_FALSE(move.isNone());
     apply(fill, move);
-    EXPECT_EQ(fill.pile(tableauPile(0)), cardDigits(S(9)));
-    EXPECT_EQ(fill.pile(tableauPile(1)), cardDigits(H(1)));
-    EXPECT_EQ(fill.pile(tableauPile(2)), cardDigits(H(2)));
+    EXPECT_EQ(fill.pile(tableauPile(0)), Pile{S(9)});
+    EXPECT_EQ(fill.pile(tableauPile(1)), Pile{H(1)});
+    EXPECT_EQ(fill.pile(tableauPile(2)), Pile{H(2)});
 }
 
 TEST(Stock, RedealModes)
 {
-    const std::vector<Pile> piles = {{tableauPile(0), {H(1), H(2)}, 1}, {tableauPile(1), {H(3), H(4), H(5)}, 2},
+    const std::vector<PileSetup> piles = {{tableauPile(0), {H(1), H(2)}, 1}, {tableauPile(1), {H(3), H(4), H(5)}, 2},
                                      {tableauPile(2), {H(6)}}};
     const auto redealt = [&](int mode) {
         return press(table(piles, {{Rule::RedealMode, mode}, {Rule::Deals, -1}, {Rule::TableauCount, 3},
@@ -166,24 +166,23 @@ TEST(Stock, RedealModes)
     };
     // Gathered top down pile by pile (2 1 5 4 3 6), reordered (4 2 1 6 5 3), one to a pile in turn.
     const Game general = redealt(2);
-    EXPECT_EQ(general.pile(tableauPile(0)), cardDigits(H(4)) + cardDigits(H(6)));
-    EXPECT_EQ(general.pile(tableauPile(1)), cardDigits(H(2)) + cardDigits(H(5)));
-    EXPECT_EQ(general.pile(tableauPile(2)), cardDigits(H(1)) + cardDigits(H(3)));
+    EXPECT_EQ(general.pile(tableauPile(0)), (Pile{H(4), H(6)}));
+    EXPECT_EQ(general.pile(tableauPile(1)), (Pile{H(2), H(5)}));
+    EXPECT_EQ(general.pile(tableauPile(2)), (Pile{H(1), H(3)}));
     EXPECT_FALSE(general.cards.deck.isFaceDown(H(3)));
     EXPECT_EQ(general.counters.DealCounter, 2);
     // Filling each pile to its dealt count before the next, round again while cards are left.
     const Game filled = redealt(1);
-    EXPECT_EQ(filled.pile(tableauPile(0)), cardDigits(H(4)) + cardDigits(H(6)));
+    EXPECT_EQ(filled.pile(tableauPile(0)), (Pile{H(4), H(6)}));
     // Back into the stock face down, the last pile first.
     const Game stock = redealt(4);
-    EXPECT_EQ(stock.pile(StockPile), cardDigits(H(6)) + cardDigits(H(5)) + cardDigits(H(4)) + cardDigits(H(3))
-                                     + cardDigits(H(2)) + cardDigits(H(1)));
+    EXPECT_EQ(stock.pile(StockPile), (Pile{H(6), H(5), H(4), H(3), H(2), H(1)}));
     EXPECT_TRUE(stock.cards.deck.isFaceDown(H(6)));
     // Each pile's bottom card to its top, face up.
     const Game rolled = redealt(7);
-    EXPECT_EQ(rolled.pile(tableauPile(1)), cardDigits(H(4)) + cardDigits(H(5)) + cardDigits(H(3)));
+    EXPECT_EQ(rolled.pile(tableauPile(1)), (Pile{H(4), H(5), H(3)}));
     EXPECT_FALSE(rolled.cards.deck.isFaceDown(H(3)));
-    EXPECT_EQ(rolled.pile(tableauPile(2)), cardDigits(H(6)));
+    EXPECT_EQ(rolled.pile(tableauPile(2)), Pile{H(6)});
 }
 
 TEST(AutoMoves, EmptyTableauPilesAreFilledFromTheirSource)
@@ -191,17 +190,17 @@ TEST(AutoMoves, EmptyTableauPilesAreFilledFromTheirSource)
     struct Case {
         const char* what;
         int source;
-        std::vector<Pile> piles;
+        std::vector<PileSetup> piles;
         std::vector<std::pair<PileRef, PileRef>> moves; // from, to
     };
-    const Pile waste{WastePile, {H(5), H(6), H(7), H(8)}};
-    const Pile stock = stockOf({S(2), S(3)});
-    std::vector<Pile> full; // every tableau pile but the second occupied
+    const PileSetup waste{WastePile, {H(5), H(6), H(7), H(8)}};
+    const PileSetup stock = stockOf({S(2), S(3)});
+    std::vector<PileSetup> full; // every tableau pile but the second occupied
     for (int k = 0; k < 8; ++k)
         if (k != 1)
             full.push_back({tableauPile(k), {C(k + 2)}});
-    const auto with = [&](std::vector<Pile> extra) {
-        std::vector<Pile> piles = full;
+    const auto with = [&](std::vector<PileSetup> extra) {
+        std::vector<PileSetup> piles = full;
         piles.insert(piles.end(), extra.begin(), extra.end());
         return piles;
     };
@@ -231,7 +230,7 @@ TEST(AutoMoves, EmptyTableauPilesAreFilledFromTheirSource)
         EXPECT_EQ(gameIsOk(after), "");
     }
     // A filling that takes the waste's last card leaves the next pile to the stock.
-    std::vector<Pile> two = full;
+    std::vector<PileSetup> two = full;
     two.erase(two.begin()); // the first pile empty too
     two.push_back({WastePile, {H(5)}});
     two.push_back(stock);
@@ -286,7 +285,7 @@ TEST(AutoMoves, CompletedRunsGoToTheFirstEmptyFoundationThatCollectsThem)
             apply(game, m);
         }
         if (c.completes) {
-            EXPECT_EQ(cardCount(game.pile(foundationPile(1))), 13);
+            EXPECT_EQ(game.pile(foundationPile(1)).size(), 13);
         }
     }
 }

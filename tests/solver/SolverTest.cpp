@@ -22,7 +22,7 @@ namespace kst {
 namespace {
 
 using solver::Verdict;
-using test::Pile;
+using test::PileSetup;
 
 constexpr int AH = 1, H2 = 2, H3 = 3, H4 = 4, H5 = 5, AS = 40, S2 = 41, S3 = 42, S4 = 43, S5 = 44;
 
@@ -75,7 +75,7 @@ TEST(Solver, SmallPositionsWithAKnownAnswer)
 {
     struct Case {
         const char* what;
-        std::vector<Pile> piles;
+        std::vector<PileSetup> piles;
         std::vector<std::pair<int, int>> rules;
         Verdict verdict;
     };
@@ -297,7 +297,7 @@ TEST(Solver, ThePositionKeyIgnoresTheOrderOfAlikePiles)
     key.reset(game, facts);
     EXPECT_EQ(key.key(game), before);
     // A card turned face down is another position.
-    game.cards.deck.setFace(topCard(game.cards.piles.tableau[0]), Face::Down);
+    game.cards.deck.setFace(game.cards.piles.tableau[0].top(), Face::Down);
     key.reset(game, facts);
     EXPECT_NE(key.key(game), before);
 

@@ -13,7 +13,7 @@
 namespace kst {
 namespace {
 
-using test::Pile;
+using test::PileSetup;
 
 constexpr int AH = 1, H2 = 2, H3 = 3, D3 = 16, C3 = 29, AS = 40, S2 = 41;
 
@@ -32,7 +32,7 @@ TEST(StuckCards, SmallTables)
 {
     const struct {
         const char* what;
-        std::vector<Pile> piles;
+        std::vector<PileSetup> piles;
         int tableauPiles;
         bool stuck;
     } cases[] = {
@@ -69,7 +69,7 @@ TEST(StuckCards, SmallTables)
 
 TEST(StuckCards, OnlyWhereTheRulesAllowTheProof)
 {
-    const std::vector<Pile> piles = {{tableauPile(0), {H3, D3, AS, S2}, 3}};
+    const std::vector<PileSetup> piles = {{tableauPile(0), {H3, D3, AS, S2}, 3}};
     const struct {
         const char* what;
         std::vector<std::pair<int, int>> rules;

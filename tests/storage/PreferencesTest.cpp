@@ -101,5 +101,46 @@ TEST(PreferenceValues, NumbersAndPoliciesWithTheirDefaults)
     }
 }
 
+// The look of the table: a blank or damaged cell reads as the one default start-up also writes,
+// and what the setters write reads back the same and keeps the stored form (three digits).
+TEST(PreferenceValues, TheLookReadsBackWhatWasWritten)
+{
+    SessionStore store;
+    for (const char* damaged : {"", "x1"}) {
+        SCOPED_TRACE(damaged);
+        for (const Field field : {Fld::Card, Fld::Back_Card, Fld::Background_Fixed_Col, Fld::Background_Col,
+                                  Fld::Background_bmp, Fld::Background_def, Fld::Customized_Background})
+            store.setText(field, damaged);
+        EXPECT_EQ(cardSet(store), DefaultCardSet);
+        EXPECT_EQ(cardBack(store), DefaultCardBack);
+        EXPECT_EQ(fixedBackgroundColour(store), DefaultFixedBackgroundColour);
+        EXPECT_EQ(chosenBackgroundColour(store), ButtonFaceColour);
+        EXPECT_EQ(backgroundPicture(store), 0);
+        EXPECT_FALSE(defaultBackground(store));
+        EXPECT_FALSE(customizedBackground(store));
+    }
+
+    setCardSet(store, 4);
+    setCardBack(store, 7);
+    setBackgroundPicture(store, 12);
+    setFixedBackgroundColour(store, 0);
+    setChosenBackgroundColour(store, 0x00ff8040);
+    setDefaultBackground(store, true);
+    setCustomizedBackground(store, true);
+    EXPECT_EQ(store.text(Fld::Card), "004");
+    EXPECT_EQ(store.text(Fld::Back_Card), "007");
+    EXPECT_EQ(store.text(Fld::Background_bmp), "012");
+    EXPECT_EQ(cardSet(store), 4);
+    EXPECT_EQ(cardBack(store), 7);
+    EXPECT_EQ(backgroundPicture(store), 12);
+    EXPECT_EQ(fixedBackgroundColour(store), 0);
+    EXPECT_EQ(chosenBackgroundColour(store), 0x00ff8040);
+    EXPECT_TRUE(defaultBackground(store));
+    EXPECT_TRUE(customizedBackground(store));
+
+    setBackgroundPicture(store, 0);
+    EXPECT_EQ(store.text(Fld::Background_bmp), "0") << "no picture is written as start-up writes it";
+}
+
 } // namespace
 } // namespace kst

@@ -50,9 +50,9 @@ inline Game dealtGame(int gameId, std::string_view number)
 inline std::map<int, int> cardCounts(const Game& game)
 {
     std::map<int, int> counts;
-    forEachPile(game.cards.piles, [&](PileRef, const std::string& pile) {
-        for (int p = 0; p < cardCount(pile); ++p)
-            if (const int card = cardAt(pile, p); card > 0)
+    forEachPile(game.cards.piles, [&](PileRef, const Pile& pile) {
+        for (int p = 0; p < pile.size(); ++p)
+            if (const int card = pile.at(p); card > 0)
                 ++counts[card];
     });
     return counts;

@@ -82,12 +82,12 @@ public:
 
 private:
     // A pile with the number of its face-down cards, which turn-ups change.
-    static std::string pileKey(const Game& game, const std::string& pile)
+    static std::string pileKey(const Game& game, const Pile& pile)
     {
         int down = 0;
-        for (int p = 0; p < cardCount(pile); ++p)
-            down += game.cards.deck.isFaceDown(cardAt(pile, p)) ? 1 : 0;
-        return pile + ':' + std::to_string(down) + '|';
+        for (int p = 0; p < pile.size(); ++p)
+            down += game.cards.deck.isFaceDown(pile.at(p)) ? 1 : 0;
+        return pile.text() + ':' + std::to_string(down) + '|';
     }
 
     // Tableau piles, reserves and foundations that only trade places count as one position.
@@ -108,7 +108,7 @@ private:
             key += pile;
         for (const std::string& pile : keys(piles.foundations.begin(), foundationsInUse(game.rules)))
             key += pile;
-        for (const std::string& pile : piles.stockGroup)
+        for (const Pile& pile : piles.stockGroup)
             key += pileKey(game, pile);
         // With a limited number of redeals the same cards are a different position on a later pass.
         if (game.rules[Rule::Deals] >= 0)
@@ -122,11 +122,11 @@ private:
     {
         const PileGroups& piles = game.cards.piles;
         int value = 0;
-        for (const std::string& pile : piles.foundations)
-            value += 20 * cardCount(pile);
+        for (const Pile& pile : piles.foundations)
+            value += 20 * pile.size();
         value += 3 * emptyReserves(game) + 6 * emptyTableaus(game);
         for (int i = 0; i < tableausInUse(game.rules); ++i) {
-            const int size = cardCount(piles.tableau[std::size_t(i)]);
+            const int size = piles.tableau[std::size_t(i)].size();
             for (int p = size - 1; p > 0 && sequenceAllows(game, tableauPile(i), p - 1); --p)
                 ++value;
         }

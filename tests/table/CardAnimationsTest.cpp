@@ -35,10 +35,10 @@ TEST_F(CardAnimationsTest, TheCardsThatChangedPilesTravelTopFirst)
 {
     start(KlondikeByThrees);
     const Game before = m_game;
-    const std::string& stock = before.cards.piles.stock();
+    const Pile& stock = before.cards.piles.stock();
     Game after = before;
     apply(after, stockMove(after, StockPile));
-    const int dealt = cardCount(after.cards.piles.waste()) - cardCount(before.cards.piles.waste());
+    const int dealt = after.cards.piles.waste().size() - before.cards.piles.waste().size();
     ASSERT_EQ(dealt, 3);
 
     const std::vector<CardTravel> travels = cardTravels(m_view, before, after);
@@ -47,9 +47,9 @@ TEST_F(CardAnimationsTest, TheCardsThatChangedPilesTravelTopFirst)
         const CardTravel& t = travels[std::size_t(i)];
         EXPECT_EQ(t.from, StockPile);
         EXPECT_EQ(t.to, WastePile);
-        EXPECT_EQ(t.fromAt, cardCount(stock) - 1 - i); // the stock's top card first
-        EXPECT_EQ(t.card, cardAt(stock, t.fromAt));
-        EXPECT_EQ(cardAt(after.cards.piles.waste(), t.toAt), t.card);
+        EXPECT_EQ(t.fromAt, stock.size() - 1 - i); // the stock's top card first
+        EXPECT_EQ(t.card, stock.at(t.fromAt));
+        EXPECT_EQ(after.cards.piles.waste().at(t.toAt), t.card);
     }
     EXPECT_TRUE(cardTravels(m_view, before, before).empty());
 }
@@ -70,7 +70,7 @@ TEST_F(CardAnimationsTest, ARunTravelsCardByCardToItsPlaces)
     for (const CardTravel& t : travels) {
         EXPECT_EQ(t.from, tableauToTableau->from);
         EXPECT_EQ(t.to, tableauToTableau->to);
-        EXPECT_EQ(cardAt(*after.cards.piles.pile(t.to), t.toAt), t.card);
+        EXPECT_EQ(after.cards.piles.pile(t.to)->at(t.toAt), t.card);
     }
 }
 

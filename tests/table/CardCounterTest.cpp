@@ -77,14 +77,14 @@ TEST(CardCounter, MarksEachCardInItsOwnSlot)
 {
     const Game game = test::dealtGame(Klondike, Number);
     const std::vector<CounterMark> marks = countCards(game, CounterWatch::Both, false);
-    const std::string& stock = game.pile(StockPile);
-    for (int p = 0; p < cardCount(stock); ++p)
-        EXPECT_EQ(marks[std::size_t(cardAt(stock, p))], CounterMark::Down) << cardAt(stock, p);
-    const std::string& seventh = game.pile(tableauPile(6));
-    ASSERT_EQ(cardCount(seventh), 7);
+    const Pile& stock = game.pile(StockPile);
+    for (int p = 0; p < stock.size(); ++p)
+        EXPECT_EQ(marks[std::size_t(stock.at(p))], CounterMark::Down) << stock.at(p);
+    const Pile& seventh = game.pile(tableauPile(6));
+    ASSERT_EQ(seventh.size(), 7);
     for (int p = 0; p < 6; ++p)
-        EXPECT_EQ(marks[std::size_t(cardAt(seventh, p))], CounterMark::Down);
-    EXPECT_EQ(marks[std::size_t(topCard(seventh))], CounterMark::Up);
+        EXPECT_EQ(marks[std::size_t(seventh.at(p))], CounterMark::Down);
+    EXPECT_EQ(marks[std::size_t(seventh.top())], CounterMark::Up);
 }
 
 // A waste fed from the stock shows every card it holds; a waste without a stock shows only its
@@ -93,13 +93,13 @@ TEST(CardCounter, TheWasteShowsItsCardsByWhetherAStockFeedsIt)
 {
     Game game = test::dealtGame(Klondike, Number);
     dealToWaste(game, 3);
-    const std::string waste = game.pile(WastePile);
-    ASSERT_EQ(cardCount(waste), 3);
+    const Pile waste = game.pile(WastePile);
+    ASSERT_EQ(waste.size(), 3);
     const auto marksOfWaste = [&](bool inverted) {
         const std::vector<CounterMark> marks = countCards(game, CounterWatch::StockOnly, inverted);
         std::vector<CounterMark> shown;
-        for (int p = 0; p < cardCount(waste); ++p)
-            shown.push_back(marks[std::size_t(cardAt(waste, p))]);
+        for (int p = 0; p < waste.size(); ++p)
+            shown.push_back(marks[std::size_t(waste.at(p))]);
         return shown;
     };
     using M = std::vector<CounterMark>;
@@ -130,11 +130,12 @@ TEST(CardCounter, TheTableSideGoesByTheFacesOfItsCards)
 }
 
 // Only the piles a game uses are watched, and only the cards of its deck have slots: a card
-// beyond the deck's size, an empty slot or a damaged element marks nothing and harms nothing.
+// beyond the deck's size or an empty slot marks nothing and harms nothing.
 TEST(CardCounter, SlotsFollowTheDeckAndThePilesInUse)
 {
     Game game = test::table({{tableauPile(0), {1}, 0}, {tableauPile(8), {2}, 0}, {tableauPile(1), {3}, 0}});
-    game.pile(tableauPile(1)) += "0000600x1"; // an empty slot, a card of no slot, a damaged element
+    game.pile(tableauPile(1)).push(0);  // an empty slot
+    game.pile(tableauPile(1)).push(60); // a card of no slot
     const std::vector<CounterMark> marks = countCards(game, CounterWatch::Both, false);
     EXPECT_EQ(marks[1], CounterMark::Up);
     EXPECT_EQ(marks[2], CounterMark::None); // the ninth pile, where the game uses eight

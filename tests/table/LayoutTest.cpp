@@ -545,7 +545,7 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
 {
     const RuleTable rules = rulesWith({{Rule::TableauLayout, 1}, {Rule::TableauCount, 2}});
     CardTable cards;
-    cards.piles.tableau[0] = "001002003";
+    cards.piles.tableau[0] = Pile{1, 2, 3};
     cards.deck.setFace(1, Face::Down);
     cards.deck.setFace(2, Face::Up);
     cards.deck.setFace(3, Face::Up);
@@ -590,11 +590,11 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
 TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
 {
     CardTable cards;
-    cards.piles.tableau[0] = "004005";
-    cards.piles.tableau[1] = "006000007";
-    cards.piles.foundations[0] = "008009";
-    cards.piles.reserves[0] = "010";
-    cards.piles.stock() = "011012";
+    cards.piles.tableau[0] = Pile{4, 5};
+    cards.piles.tableau[1] = Pile{6, 0, 7};
+    cards.piles.foundations[0] = Pile{8, 9};
+    cards.piles.reserves[0] = Pile{10};
+    cards.piles.stock() = Pile{11, 12};
     PilePositions pos;
     pos.stock() = {10, 10};
     pos.tableau[0] = {100, 200};
@@ -623,10 +623,10 @@ TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
 TEST(HitTest, FoundationReserveAndRightwardFans)
 {
     CardTable cards;
-    cards.piles.tableau[0] = "004005";
-    cards.piles.tableau[1] = "012013014";
-    cards.piles.foundations[0] = "008009";
-    cards.piles.reserves[0] = "010011";
+    cards.piles.tableau[0] = Pile{4, 5};
+    cards.piles.tableau[1] = Pile{12, 13, 14};
+    cards.piles.foundations[0] = Pile{8, 9};
+    cards.piles.reserves[0] = Pile{10, 11};
     cards.deck.setFace(8, Face::Down);
     for (const int up : {4, 5, 9, 10, 11, 12, 13, 14})
         cards.deck.setFace(up, Face::Up);

@@ -264,8 +264,8 @@ TEST_F(PainterTest, APileThatLostCardsGivesTheirPlaceBackToTheTable)
     // The long pile (to 50 + 54 + 96 = 200) does not reach the second pile; make it reach.
     m_positions.entry(tableauPile(1))->y = 180;
     p.paintTable();
-    const std::string before = m_cards.piles.tableau[0];
-    m_cards.piles.tableau[0] = before.substr(0, 6); // the top two cards taken away
+    const Pile before = m_cards.piles.tableau[0];
+    m_cards.piles.tableau[0].keepBottom(2); // the top two cards taken away
     p.repairPile(tableauPile(0), before, Target::Table);
 
     EXPECT_EQ(m_table.pixel(130, 50 + 18 + H - 3), faceColour(1, 2)) << "the new top card shows whole";

@@ -67,11 +67,11 @@ TEST_F(TableViewTest, ADealtGameIsPaintedWhereTheLayoutPutsItsPiles)
     const CardTable& cards = m_view.cards();
     for (int i = 0; i < 8; ++i) {
         const Point at = m_view.positions().at(tableauPile(i));
-        const std::string& pile = cards.piles.tableau[std::size_t(i)];
-        ASSERT_GT(cardCount(pile), 0);
-        EXPECT_EQ(cardShownAt(table, at.x + 30, at.y + 8), cardAt(pile, 0)) << "pile " << i + 1;
-        const int top = cardCount(pile) - 1;
-        EXPECT_EQ(cardShownAt(table, at.x + 30, at.y + 18 * top + 60), topCard(pile)) << "pile " << i + 1;
+        const Pile& pile = cards.piles.tableau[std::size_t(i)];
+        ASSERT_GT(pile.size(), 0);
+        EXPECT_EQ(cardShownAt(table, at.x + 30, at.y + 8), pile.at(0)) << "pile " << i + 1;
+        const int top = pile.size() - 1;
+        EXPECT_EQ(cardShownAt(table, at.x + 30, at.y + 18 * top + 60), pile.top()) << "pile " << i + 1;
     }
     EXPECT_GT(m_view.tableBottom(), m_view.positions().at(tableauPile(0)).y + 96);
     EXPECT_FALSE(m_view.scrollBar().visible);
@@ -86,14 +86,14 @@ TEST_F(TableViewTest, TopCardsAreFoundByPileName)
 {
     start(Freecell, m_window);
     const CardTable& cards = m_view.cards();
-    EXPECT_EQ(m_view.topCardOf("Fila1"), topCard(cards.piles.tableau[0]));
-    EXPECT_EQ(m_view.topCardOf("Fila8"), topCard(cards.piles.tableau[7]));
+    EXPECT_EQ(m_view.topCardOf("Fila1"), cards.piles.tableau[0].top());
+    EXPECT_EQ(m_view.topCardOf("Fila8"), cards.piles.tableau[7].top());
     EXPECT_EQ(m_view.topCardOf("Mazzo"), 0) << "Freecell deals its whole deck";
     EXPECT_EQ(m_view.topCardOf("Appogg1"), 0);
     EXPECT_EQ(m_view.topCardOf("Fila9"), 0);
     EXPECT_EQ(m_view.topCardOf("nothing"), 0);
-    EXPECT_TRUE(m_view.isTableauTop(topCard(cards.piles.tableau[3])));
-    EXPECT_FALSE(m_view.isTableauTop(cardAt(cards.piles.tableau[3], 0)));
+    EXPECT_TRUE(m_view.isTableauTop(cards.piles.tableau[3].top()));
+    EXPECT_FALSE(m_view.isTableauTop(cards.piles.tableau[3].at(0)));
 }
 
 TEST_F(TableViewTest, ALowWindowGetsTheScrollBarAndATallerTable)
@@ -177,10 +177,10 @@ TEST_F(TableViewTest, APreviewLaysTheTableIntoItsPictureAndLeavesTheWindowAlone)
     int right = 0, bottom = 0;
     for (int i = 0; i < 8; ++i) {
         const Point at = expected.at(tableauPile(i));
-        const std::string& pile = cards.piles.tableau[std::size_t(i)];
-        EXPECT_EQ(cardShownAt(picture, at.x + 30, at.y + 8), cardAt(pile, 0)) << "pile " << i + 1;
+        const Pile& pile = cards.piles.tableau[std::size_t(i)];
+        EXPECT_EQ(cardShownAt(picture, at.x + 30, at.y + 8), pile.at(0)) << "pile " << i + 1;
         right = std::max(right, at.x + card.width);
-        bottom = std::max(bottom, at.y + m_view.steps().upVertical * (cardCount(pile) - 1) + card.height);
+        bottom = std::max(bottom, at.y + m_view.steps().upVertical * (pile.size() - 1) + card.height);
     }
     EXPECT_EQ(picture.pixel(1, 1), rgb(0, 96, 0)) << "the background the preferences choose";
     EXPECT_EQ(reach.height, bottom);
@@ -232,11 +232,11 @@ TEST_F(TableViewTest, CardsThatFitTheWindowAreDrawnOncePerSizeAndLaidOutWithIt)
     const PilePositions laid = computeLayout(m_game.rules, withFitCard(windowInputs(m_window), large.width));
     EXPECT_EQ(m_view.steps(), setFanSteps(m_game.rules, FitCardSize, large));
     for (int i = 0; i < 8; ++i) {
-        const std::string& pile = m_game.cards.piles.tableau[std::size_t(i)];
+        const Pile& pile = m_game.cards.piles.tableau[std::size_t(i)];
         EXPECT_EQ(m_view.positions().at(tableauPile(i)), laid.at(tableauPile(i)));
         const Rect top = m_view.pileArea(tableauPile(i));
         EXPECT_EQ(m_view.tableBuffer().pixel(top.x + large.width / 2, top.y + large.height / 2),
-                  test::MemoryCardArt::faceColour(CardPictures::faceIndex(topCard(pile))));
+                  test::MemoryCardArt::faceColour(CardPictures::faceIndex(pile.top())));
     }
 
     // The same window again draws nothing; a smaller one draws its smaller cards once.
@@ -269,17 +269,17 @@ TEST_F(TableViewTest, OnAFinerScreenTheTableIsInDevicePixels)
     // Device points find the cards they lie on: every card's own band of a tableau pile, and the
     // pile's top card over its whole face.
     for (int i = 0; i < 8; ++i) {
-        const std::string& pile = m_game.cards.piles.tableau[std::size_t(i)];
-        for (int position = 0; position < cardCount(pile); ++position) {
+        const Pile& pile = m_game.cards.piles.tableau[std::size_t(i)];
+        for (int position = 0; position < pile.size(); ++position) {
             const Point corner = m_view.cardCorner(m_game.cards, tableauPile(i), position);
             const PileHit hit = m_view.hitAt({corner.x + pictures.size().width / 2, corner.y + 1});
             EXPECT_EQ(hit.place.pile, tableauPile(i));
-            EXPECT_EQ(hit.card, cardAt(pile, position)) << "pile " << i + 1 << " card " << position;
+            EXPECT_EQ(hit.card, pile.at(position)) << "pile " << i + 1 << " card " << position;
             EXPECT_EQ(hit.corner, corner);
         }
         const Rect top = m_view.pileArea(tableauPile(i));
-        EXPECT_EQ(m_view.hitAt({top.right() - 1, top.bottom() - 2}).card, topCard(pile));
-        EXPECT_NE(m_view.hitAt({top.x + 1, top.bottom() + 1}).card, topCard(pile));
+        EXPECT_EQ(m_view.hitAt({top.right() - 1, top.bottom() - 2}).card, pile.top());
+        EXPECT_NE(m_view.hitAt({top.x + 1, top.bottom() + 1}).card, pile.top());
     }
 }
 

@@ -171,8 +171,8 @@ struct Position {
 int runBottomThatFitsAFoundation(const Game& game)
 {
     for (int i = 0; i < tableausInUse(game.rules); ++i) {
-        const std::string& tableau = game.cards.piles.tableau[std::size_t(i)];
-        const int position = cardCount(tableau) - 2, card = cardAt(tableau, position);
+        const Pile& tableau = game.cards.piles.tableau[std::size_t(i)];
+        const int position = tableau.size() - 2, card = tableau.at(position);
         if (position < 0 || pickUp(game, tableauPile(i), card).count != 2)
             continue;
         for (int d = 0; d < foundationsInUse(game.rules); ++d)
@@ -205,13 +205,13 @@ TEST_F(PlayTest, RefusedCommandsChangeNothing)
     const Position freecell = runThatFitsAFoundation();
     const int runBottom = runBottomThatFitsAFoundation(freecell.game);
     const PileRef runPile = locateCard(freecell.game, runBottom).pile;
-    const std::string& tableau = *freecell.game.cards.piles.pile(runPile);
-    const int covered = cardAt(tableau, 0), top = topCard(tableau);
+    const Pile& tableau = *freecell.game.cards.piles.pile(runPile);
+    const int covered = tableau.at(0), top = tableau.top();
     const Position klondike{test::dealtGame(KlondikeId, "22"), {}};
-    const std::string& seventh = klondike.game.cards.piles.tableau[6];
-    const int faceDownTop = cardAt(seventh, cardCount(seventh) - 2);
+    const Pile& seventh = klondike.game.cards.piles.tableau[6];
+    const int faceDownTop = seventh.at(seventh.size() - 2);
     ASSERT_TRUE(klondike.game.cards.deck.isFaceDown(faceDownTop));
-    ASSERT_TRUE(klondike.game.cards.deck.isFaceDown(cardAt(seventh, 0)));
+    ASSERT_TRUE(klondike.game.cards.deck.isFaceDown(seventh.at(0)));
 
     const struct {
         std::string args;
@@ -241,7 +241,7 @@ TEST_F(PlayTest, RefusedCommandsChangeNothing)
          {
              command("click", faceDownTop), // face down, under the face-up top
              command("drop", faceDownTop, "Fila1"),
-             command("dblclick", cardAt(seventh, 0)),
+             command("dblclick", seventh.at(0)),
          }},
     };
     for (const auto& c : cases) {
@@ -264,7 +264,7 @@ TEST_F(PlayTest, RefusedCommandsChangeNothing)
 TEST_F(PlayTest, UndoRedoSaveAndOpenAndAnUnknownCommandStops)
 {
     const Game game = test::dealtGame(FreecellId, "5");
-    const std::string move = command("drop", topCard(game.cards.piles.tableau[0]), "Appogg1") + '\n';
+    const std::string move = command("drop", game.cards.piles.tableau[0].top(), "Appogg1") + '\n';
     const std::string saved = m_tmp.file("saved game.gam");
     // Freecell has no stock; nothing to undo or redo before the first move.
     const PlayRun played = play("1 5", "stock\nundo\nredo\n" + move + "print\nsave " + saved + "\nundo\nredo\nundo\n"
@@ -281,7 +281,7 @@ TEST_F(PlayTest, UndoRedoSaveAndOpenAndAnUnknownCommandStops)
     EXPECT_EQ(lines(4 + T + 5 + T, 2), (std::vector<std::string>{"ok", "refused"}));
     // The saved game brings back the table after the move, and its history undoes the move.
     EXPECT_EQ(lines(4, T), lines(4 + T + 5, T));
-    EXPECT_EQ(pileOf(played.table(), topCard(game.cards.piles.tableau[0])), "Fila1");
+    EXPECT_EQ(pileOf(played.table(), game.cards.piles.tableau[0].top()), "Fila1");
 
     const PlayRun unknown = play("1 5", move + "Drop 017 Fila1\n" + move);
     EXPECT_EQ(unknown.status, 2);
@@ -323,8 +323,8 @@ TEST_F(PlayTest, PreferencesDecideWhereAClickSendsACard)
     const Game game = test::dealtGame(FreecellId, "1");
     int ace = 0;
     for (int i = 0; i < tableausInUse(game.rules); ++i)
-        if (rank(topCard(game.cards.piles.tableau[std::size_t(i)])) == Ace)
-            ace = topCard(game.cards.piles.tableau[std::size_t(i)]);
+        if (rank(game.cards.piles.tableau[std::size_t(i)].top()) == Ace)
+            ace = game.cards.piles.tableau[std::size_t(i)].top();
     ASSERT_NE(ace, 0);
     const struct {
         const char* prefs;
@@ -352,10 +352,10 @@ TEST_F(PlayTest, AutoplayTakesCardsToTheFoundationsAfterAMove)
     const Game game = test::dealtGame(FreecellId, "22");
     int ace = 0, cover = 0;
     for (int i = 0; i < tableausInUse(game.rules) && ace == 0; ++i) {
-        const std::string& pile = game.cards.piles.tableau[std::size_t(i)];
-        if (rank(cardAt(pile, cardCount(pile) - 2)) == Ace) {
-            ace = cardAt(pile, cardCount(pile) - 2);
-            cover = topCard(pile);
+        const Pile& pile = game.cards.piles.tableau[std::size_t(i)];
+        if (rank(pile.at(pile.size() - 2)) == Ace) {
+            ace = pile.at(pile.size() - 2);
+            cover = pile.top();
         }
     }
     ASSERT_NE(ace, 0);
@@ -495,7 +495,7 @@ const StoredLine storedLines[] = {
     {"klondike-by-threes", 3, "24", wonAfterTurningTheWaste, false, checkWonAfterTurningTheWaste},
     {"spider-one-suit", 4, "8",
      [](const Game&, const Game& now) {
-         return std::ranges::any_of(now.cards.piles.foundations, [](const std::string& pile) { return cardCount(pile) == 13; });
+         return std::ranges::any_of(now.cards.piles.foundations, [](const Pile& pile) { return pile.size() == 13; });
      },
      false,
      [](const PlayedScript& played) {
@@ -507,8 +507,8 @@ const StoredLine storedLines[] = {
     {"canfield", 8, "2",
      // A tableau pile starts with a card that was dealt to the reserve: the reserve filled it.
      [](const Game& dealt, const Game& now) {
-         return std::ranges::any_of(now.cards.piles.tableau, [&](const std::string& pile) {
-             return !pile.empty() && locateCard(dealt, cardAt(pile, 0)).pile.group == PileGroup::Reserve;
+         return std::ranges::any_of(now.cards.piles.tableau, [&](const Pile& pile) {
+             return !pile.empty() && locateCard(dealt, pile.at(0)).pile.group == PileGroup::Reserve;
          });
      },
      true,

@@ -124,7 +124,7 @@ void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
     QVERIFY(shown.marks() == countCards(game, CounterWatch::Both, false));
 
     // The stock's top card goes to the waste and comes back with undo, and again with redo.
-    const int card = topCard(game.pile(StockPile));
+    const int card = game.pile(StockPile).top();
     QVERIFY(slotShows(card, CounterMark::Down));
     QVERIFY(session.pressStock());
     QVERIFY(slotShows(card, CounterMark::Up));
@@ -139,7 +139,7 @@ void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
         QVERIFY(session.pressStock());
     const std::vector<CounterMark> beforeRedeal = shown.marks();
     QVERIFY(session.pressStock());
-    QCOMPARE(game.pile(WastePile), std::string());
+    QVERIFY(game.pile(WastePile).empty());
     QVERIFY(slotShows(card, CounterMark::Down));
     QVERIFY(shown.marks() == countCards(game, CounterWatch::Both, false));
     QVERIFY(session.undo());
@@ -149,11 +149,11 @@ void TstCardCounter::f8OpensTheCounterAndItFollowsTheGame()
     // A move from the tableau: the card it uncovers shows as the pile now shows it.
     const std::vector<Move> moves = legalMoves(game);
     const auto fromTableau = std::find_if(moves.begin(), moves.end(), [&](const Move& m) {
-        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && findCard(game.pile(m.from), m.card) >= 1;
+        return m.kind == MoveKind::Drop && m.from.group == PileGroup::Tableau && game.pile(m.from).find(m.card) >= 1;
     });
     QVERIFY(fromTableau != moves.end());
-    const std::string& pile = game.pile(fromTableau->from);
-    const int below = cardAt(pile, findCard(pile, fromTableau->card) - 1);
+    const Pile& pile = game.pile(fromTableau->from);
+    const int below = pile.at(pile.find(fromTableau->card) - 1);
     QVERIFY(session.play(*fromTableau, MoveOrigin::Dragged));
     QVERIFY(slotShows(below, game.cards.deck.isFaceDown(below) ? CounterMark::Down : CounterMark::Up));
     QVERIFY(shown.marks() == countCards(game, CounterWatch::Both, false));
@@ -232,7 +232,7 @@ void TstCardCounter::theOptions()
     QCOMPARE(option("stockOnlyAction")->isChecked(), watch == int(CounterWatch::StockOnly));
     QCOMPARE(option("tableauOnlyAction")->isChecked(), watch == int(CounterWatch::TableauOnly));
     QVERIFY(shown.marks() == countCards(window.session().game(), CounterWatch(watch), inverted));
-    const int stockTop = topCard(window.session().game().pile(StockPile));
+    const int stockTop = window.session().game().pile(StockPile).top();
     QVERIFY(slotShows(stockTop, shown.marks()[std::size_t(stockTop)]));
     // Every switch is written at once.
     QCOMPARE(preference("CardCounter_Stock"), std::string(watch == int(CounterWatch::StockOnly) ? "Y" : "N"));

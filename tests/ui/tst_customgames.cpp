@@ -168,9 +168,9 @@ void TstCustomGames::customizeTheRunningGameAndPlayTheNewOne()
     QCOMPARE(int(game.rules[Rule::CardsPerStockClick]), 3);
     QCOMPARE(int(game.rules[Rule::Deals]), 3);
     QCOMPARE(int(game.rules[Rule::TableauEmptyRule + 6]), 0);
-    const std::size_t stock = game.pile(StockPile).size();
+    const int stock = game.pile(StockPile).size();
     QVERIFY(m_window->session().pressStock());
-    QCOMPARE(game.pile(StockPile).size(), stock - 3 * 3); // three cards of three characters
+    QCOMPARE(game.pile(StockPile).size(), stock - 3);
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Kestrane 2000 [Klondike in threes]  [")));
 
     // It is listed among the customized games; customizing it again starts from its values and

@@ -77,7 +77,7 @@ void TstFineScreen::aDraggedCardLandsWhereTheRulesTakeIt()
     const Rect target = table.pileArea(chosen.to);
     drag(m_window->tableWidget(), inside(table.pileArea(chosen.from)), inside(target));
 
-    QCOMPARE(topCard(game.pile(reservePile(3))), int(chosen.card));
+    QCOMPARE(game.pile(reservePile(3)).top(), int(chosen.card));
     const Bitmap* face = table.pictures().face(chosen.card);
     QVERIFY(face);
     const QImage& shown = m_window->tableWidget().picture().image();
@@ -89,7 +89,7 @@ void TstFineScreen::aRefusedDropTravelsBack()
 {
     const Game before = m_window->session().game();
     int pile = 0;
-    while (rank(topCard(before.pile(tableauPile(pile)))) == Ace)
+    while (rank(before.pile(tableauPile(pile)).top()) == Ace)
         ++pile;
     const QImage shownBefore = m_window->tableWidget().picture().image().copy();
     const TableView& table = m_window->table();

@@ -15,7 +15,7 @@ namespace {
 bool pilesInside(const TableView& table, QSize picture)
 {
     bool inside = true;
-    forEachPile(table.cards().piles, [&](PileRef pile, const std::string&) {
+    forEachPile(table.cards().piles, [&](PileRef pile, const Pile&) {
         if (!table.positions().isPlaced(pile))
             return;
         const Rect area = table.pileArea(pile);
@@ -30,7 +30,7 @@ bool pilesInside(const TableView& table, QSize picture)
 bool topCardShows(MainWindow& window, int tableau)
 {
     const TableView& table = window.table();
-    const int card = topCard(table.cards().piles.tableau[std::size_t(tableau)]);
+    const int card = table.cards().piles.tableau[std::size_t(tableau)].top();
     const Bitmap* face = table.pictures().face(card);
     if (!face)
         return false;

@@ -93,14 +93,14 @@ void TstMainWindow::theFirstActivationDealsTheSavedGameOntoTheTable()
     TableView& table = window->table();
     const QImage shown = window->tableWidget().picture().image();
     for (int i = 0; i < 8; ++i) {
-        const std::string& pile = table.cards().piles.tableau[std::size_t(i)];
+        const Pile& pile = table.cards().piles.tableau[std::size_t(i)];
         const Point at = table.positions().at(tableauPile(i));
-        const Bitmap* face = table.pictures().face(cardAt(pile, 0));
+        const Bitmap* face = table.pictures().face(pile.at(0));
         QVERIFY(face);
         // The first card of each column shows its top strip, 30 pixels in and 8 down.
         QCOMPARE(shown.pixel(at.x + 30, at.y + 8) & 0xffffffu, QRgb(face->pixel(30, 8)));
-        const Bitmap* top = table.pictures().face(topCard(pile));
-        const int last = cardCount(pile) - 1;
+        const Bitmap* top = table.pictures().face(pile.top());
+        const int last = pile.size() - 1;
         QCOMPARE(shown.pixel(at.x + 30, at.y + 18 * last + 50) & 0xffffffu, QRgb(top->pixel(30, 50)));
     }
 }

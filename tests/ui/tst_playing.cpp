@@ -68,7 +68,7 @@ void TstPlaying::aDraggedCardLandsWhereTheRulesTakeIt()
     const Rect target = table.pileArea(chosen.to);
     drag(window.tableWidget(), inside(table.pileArea(chosen.from)), inside(target));
 
-    QCOMPARE(topCard(game.pile(reservePile(3))), int(chosen.card));
+    QCOMPARE(game.pile(reservePile(3)).top(), int(chosen.card));
     QCOMPARE(window.session().undoSteps(), std::size_t(1));
     const QImage shown = window.tableWidget().picture().image();
     const Bitmap* face = window.table().pictures().face(chosen.card);
@@ -82,7 +82,7 @@ void TstPlaying::aRefusedDropTravelsBack()
     const Game before = window.session().game();
     // A tableau top card that is no Ace goes to no empty foundation.
     int pile = 0;
-    while (rank(topCard(before.pile(tableauPile(pile)))) == Ace)
+    while (rank(before.pile(tableauPile(pile)).top()) == Ace)
         ++pile;
     const QImage shownBefore = window.tableWidget().picture().image().copy();
     const TableView& table = window.table();
@@ -102,14 +102,14 @@ void TstPlaying::aDoubleClickSendsAnAceHome()
     // Free every tableau top that is an Ace, or skip the test when the deal shows none.
     int pile = -1;
     for (int i = 0; i < 8 && pile < 0; ++i)
-        if (rank(topCard(game.pile(tableauPile(i)))) == Ace)
+        if (rank(game.pile(tableauPile(i)).top()) == Ace)
             pile = i;
     if (pile < 0)
         QSKIP("this deal shows no Ace on top");
-    const int ace = topCard(game.pile(tableauPile(pile)));
+    const int ace = game.pile(tableauPile(pile)).top();
     const QPoint at = inside(window.table().pileArea(tableauPile(pile)));
     QTest::mouseDClick(&window.tableWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(topCard(game.pile(foundationPile(0))), ace);
+    QCOMPARE(game.pile(foundationPile(0)).top(), ace);
 }
 
 void TstPlaying::dragsNearTheBottomScrollTheTable()

@@ -45,7 +45,7 @@ void TstSharpCards::theScreenShowsTheCardPicturesPixelForPixel()
     // Each tableau pile's top card: a row and a column through the whole face, its edges
     // included, are the face's own pixels.
     for (int tableau = 0; tableau < 8; ++tableau) {
-        const int card = topCard(table.cards().piles.tableau[std::size_t(tableau)]);
+        const int card = table.cards().piles.tableau[std::size_t(tableau)].top();
         const Bitmap* face = table.pictures().face(card);
         QVERIFY(face);
         const Rect area = table.pileArea(tableauPile(tableau));
