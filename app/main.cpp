@@ -2,6 +2,7 @@
 // window.
 
 #include "app/AppObjects.h"
+#include "app/LaunchChannel.h"
 #include "engine/Sounds.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPorts.h"
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QSplashScreen>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -90,6 +92,13 @@ int main(int argc, char** argv)
     const kst::ProgramFiles files = kst::resolveProgramFiles(kst::currentPathInputs(options.common, argv[0]));
     // A folder that cannot be made is no reason to stop: the first write into it says so.
     kst::ensureDataDir(files);
+    // A program already running on this data folder opens the saved game itself.
+    kst::LaunchChannel channel(files.dataDir());
+    std::error_code pathError;
+    const std::string savedGame =
+        options.savedGame.empty() ? std::string() : std::filesystem::absolute(options.savedGame, pathError).string();
+    if (channel.handOver(savedGame))
+        return 0;
 
     kst::QtPorts ports(options.soundOff);
     // Every data path is built on the store's program folder, which has room for 200 characters:
@@ -118,7 +127,8 @@ int main(int argc, char** argv)
 
     kst::AppObjects objects(store, ports.ports(), files);
     kst::MainWindow window(objects.context());
-    window.openAtStart(options.savedGame);
+    window.openAtStart(savedGame);
+    channel.listen([&window](const std::string& handedOver) { window.openHandedOver(handedOver); });
     QApplication::processEvents();
     window.show();
     splash->finish(&window);

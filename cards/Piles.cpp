@@ -99,6 +99,33 @@ PileRef parsePileName(std::string_view name)
     return {};
 }
 
+std::string pileWords(PileRef ref)
+{
+    switch (ref.group) {
+    case PileGroup::Stock:
+        return ref == StockPile ? "the stock" : ref == WastePile ? "the waste" : "the second waste";
+    case PileGroup::Foundation: return "foundation " + std::to_string(ref.index + 1);
+    case PileGroup::Tableau: return "tableau " + std::to_string(ref.index + 1);
+    case PileGroup::Reserve: return "reserve " + std::to_string(ref.index + 1);
+    case PileGroup::None:
+    case PileGroup::SelectionToFoundation:
+    case PileGroup::SelectionToTableau: break;
+    }
+    return "no pile";
+}
+
+std::string cardWords(int card)
+{
+    if (isJoker(card))
+        return "a joker";
+    if (!isCardNumber(card))
+        return "no card (" + std::to_string(card) + ")";
+    constexpr const char* ranks[] = {"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
+    constexpr const char* suits[] = {"hearts", "diamonds", "clubs", "spades"};
+    return std::string("the ") + ranks[rank(card) - 1] + " of " + suits[suitIndex(card)]
+        + (card > CardsPerDeck ? " (second deck)" : "");
+}
+
 // ---- changing the table ----------------------------------------------------------------------
 
 namespace {
@@ -265,14 +292,15 @@ std::string checkPiles(const PileGroups& piles, CardSet& seen)
             return;
         for (const int card : pile) {
             if (card > CardsInDeckTable) {
-                problem = pileName(ref) + " holds \"" + cardDigits(card) + "\", which is no card";
+                problem = pileWords(ref) + " holds " + std::to_string(card) + ", which is no card";
                 return;
             }
             if (card == 0)
                 continue;
             if (seen.test(std::size_t(card))) {
-                problem = "card " + cardDigits(card) + " is in " + pileName(where[std::size_t(card)])
-                    + " and again in " + pileName(ref);
+                const PileRef first = where[std::size_t(card)];
+                problem = cardWords(card) + " appears twice ("
+                    + (first == ref ? "both in " + pileWords(ref) : pileWords(first) + " and " + pileWords(ref)) + ")";
                 return;
             }
             seen.set(std::size_t(card));
@@ -297,9 +325,9 @@ std::string tableIsOk(const PileGroups& piles, const CardSet& expected)
         return problem;
     for (int card = 1; card <= CardsInDeckTable; ++card) {
         if (expected.test(std::size_t(card)) && !seen.test(std::size_t(card)))
-            return "card " + std::to_string(card) + " is in no pile";
+            return cardWords(card) + " is in no pile";
         if (!expected.test(std::size_t(card)) && seen.test(std::size_t(card)))
-            return "card " + std::to_string(card) + " is not part of this game";
+            return cardWords(card) + " is not part of this game";
     }
     return {};
 }

@@ -142,6 +142,12 @@ std::string pileName(PileRef ref);
 // the number within its group); anything else is no pile.
 PileRef parsePileName(std::string_view name);
 
+// The pile and the card as a player reads them in a message: "tableau 5", "foundation 2",
+// "reserve 1", "the stock", "the waste", "the second waste"; "the Ace of hearts", "the 10 of
+// spades (second deck)", "a joker".
+std::string pileWords(PileRef ref);
+std::string cardWords(int card);
+
 // ---- changing the table ----------------------------------------------------------------------
 
 // Puts the card on top of the pile (0 puts an empty slot). A face, when given, is also set on the
@@ -189,8 +195,9 @@ void forEachCard(const CardSet& set, Visit&& visit)
             visit(w * 64 + std::countr_zero(bits));
 }
 
-// The first fault found in the piles, as a message; empty when there is none. No element may lie
-// beyond 108 and no card may appear twice. With the
+// The first fault found in the piles, as a message in a player's words ("the Ace of hearts
+// appears twice (tableau 1 and tableau 5)"); empty when there is none. No element may lie beyond
+// 108 and no card may appear twice. With the
 // expected cards given, exactly those cards must appear.
 std::string tableIsOk(const PileGroups& piles);
 std::string tableIsOk(const PileGroups& piles, const CardSet& expected);

@@ -114,4 +114,15 @@ void followMove(const Game& game, const Move& move, int movesBefore, AutomaticPl
         runAutoplay(game, play, maker);
 }
 
+bool SilentSteps::make(std::span<const Move> moves, AutoStep)
+{
+    bool made = false;
+    for (const Move& m : moves)
+        if (isLegal(m_game, m)) {
+            apply(m_game, m);
+            made = true;
+        }
+    return made;
+}
+
 } // namespace kst

@@ -51,4 +51,14 @@ bool runAutoplay(const Game& game, AutomaticPlay play, StepMaker& maker);
 // the game is won.
 void followMove(const Game& game, const Move& move, int movesBefore, AutomaticPlay play, StepMaker& maker);
 
+// Makes the steps on a game of its own, without sounds or pictures: a deal tried, a move weighed.
+class SilentSteps : public StepMaker {
+public:
+    explicit SilentSteps(Game& game) : m_game(game) {}
+    bool make(std::span<const Move> moves, AutoStep step) override;
+
+private:
+    Game& m_game;
+};
+
 } // namespace kst

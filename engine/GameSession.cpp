@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/AfterMove.h"
 #include "engine/AutoMoves.h"
@@ -54,6 +55,7 @@ UndoHistory historyOf(const SavedGameFile& f)
     }
     if (!UndoHistory::parseLog(f.log, history.log) || history.log.size() != states)
         history.log.assign(states, std::string());
+    history.automatic.assign(states, false);
     return history;
 }
 
@@ -356,7 +358,9 @@ bool GameSession::makeMove(const Move& move, MoveOrigin origin, Step step)
     if (!m_inProgress || m_paused || !isLegal(m_game, move))
         return false;
     const Game before = m_game;
-    recordState();
+    // A step the rules make by themselves goes with the move before it, unless the player asked
+    // for the automatic play itself.
+    recordState(origin == MoveOrigin::Automatic && !std::exchange(m_automaticPlayAsked, false));
     const PlacementCounters counters = m_game.counters;
     apply(m_game, move);
     const bool redeal = move.kind == MoveKind::Stock && StockCommand(move.card) == StockCommand::Redeal;
@@ -419,7 +423,7 @@ bool GameSession::play(const Move& move, MoveOrigin origin)
     Steps steps(*this);
     stepsAfterMove(m_game, move, movesBefore, automaticPlay(), steps);
     if (!m_game.won && origin != MoveOrigin::Automatic)
-        autoplay();
+        playAutomatically();
     if (m_game.won && m_inProgress)
         endGame();
     return true;
@@ -469,6 +473,14 @@ bool GameSession::pressStock(PileRef pressed)
 
 bool GameSession::autoplay()
 {
+    m_automaticPlayAsked = true;
+    const bool moved = playAutomatically();
+    m_automaticPlayAsked = false;
+    return moved;
+}
+
+bool GameSession::playAutomatically()
+{
     if (!m_inProgress)
         return false;
     m_interrupted = false;
@@ -481,13 +493,13 @@ bool GameSession::autoplay()
 
 // ---- undo, redo, saved games and the snapshot ----------------------------------------------------
 
-void GameSession::recordState()
+void GameSession::recordState(bool automaticStep)
 {
     TableImage image = tableImage(m_game);
     // Pairing games keep their selection on the first foundation: it is not part of a state.
     if (selectionLeftOutOfUndo(m_game.rules))
         image[PileGroups::StockEntries].clear();
-    m_history.record(std::move(image));
+    m_history.record(std::move(image), automaticStep);
     m_undoUsed = false;
 }
 
@@ -497,10 +509,9 @@ void GameSession::clearHistories()
     m_redoHistory.clear();
 }
 
-bool GameSession::step(bool back, bool quiet)
+bool GameSession::travel(bool back, bool quiet)
 {
     UndoHistory& from = back ? m_history : m_redoHistory;
-    UndoHistory& to = back ? m_redoHistory : m_history;
     bool& used = back ? m_undoUsed : m_redoUsed;
     if (!quiet) {
         const UndoPolicy policy = undoPolicy(m_store);
@@ -515,8 +526,37 @@ bool GameSession::step(bool back, bool quiet)
     } else if (from.empty()) {
         return false;
     }
+    // The player's move together with the steps the rules made after it: back until the state
+    // before the move is on the table, forward over the move and every automatic step after it.
+    if (back) {
+        bool automaticStep = true;
+        while (automaticStep && !m_history.empty())
+            automaticStep = stepState(true);
+    } else {
+        stepState(false);
+        while (m_redoHistory.newestIsAutomatic())
+            stepState(false);
+    }
+    recomputeScore(m_game);
+    m_game.won = isWon(m_game);
+    if (m_history.empty())
+        m_game.movesMade = 0;
+    if (!quiet) {
+        m_view->dealt(false, true);
+        afterScore();
+        m_view->stateChanged();
+        m_view->busy(false);
+    }
+    return true;
+}
+
+bool GameSession::stepState(bool back)
+{
+    UndoHistory& from = back ? m_history : m_redoHistory;
+    UndoHistory& to = back ? m_redoHistory : m_history;
+    const bool automaticStep = from.newestIsAutomatic();
     const bool stockBefore = !m_game.cards.piles.stock().empty();
-    to.record(tableImage(m_game));
+    to.record(tableImage(m_game), automaticStep);
     (back ? m_redoUsed : m_undoUsed) = false;
     const std::string event = from.log.back();
     restoreImage(m_game, from.states.back());
@@ -534,27 +574,17 @@ bool GameSession::step(bool back, bool quiet)
     else if (event == UndoEvents::Redeal)
         counters.DealCounter += direction;
     to.log.back() = event;
-    recomputeScore(m_game);
-    m_game.won = isWon(m_game);
-    if (m_history.empty())
-        m_game.movesMade = 0;
-    if (!quiet) {
-        m_view->dealt(false, true);
-        afterScore();
-        m_view->stateChanged();
-        m_view->busy(false);
-    }
-    return true;
+    return automaticStep;
 }
 
 bool GameSession::undo(bool quiet)
 {
-    return step(true, quiet);
+    return travel(true, quiet);
 }
 
 bool GameSession::redo(bool quiet)
 {
-    return step(false, quiet);
+    return travel(false, quiet);
 }
 
 SavedGameFile GameSession::savedFile()
@@ -632,7 +662,7 @@ bool GameSession::gameFromSaved(const SavedGameFile& f, Game& game, std::string&
         return false;
     }
     if (const std::string fault = tableIsOk(game.cards.piles, cards); !fault.empty()) {
-        reason = "its table does not hold the game's cards (" + fault + ").";
+        reason = "its table does not hold the game's cards: " + fault + ".";
         return false;
     }
     const UndoHistory history = historyOf(f);

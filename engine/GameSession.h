@@ -166,7 +166,8 @@ public:
     void setAutoplay(bool checked) { m_autoplayChecked = checked; }
     bool autoplayOn() const;
     // One automatic-play run: the empty tableau piles filled as the game fills them, and with
-    // Autoplay on every card that can go to a foundation sent there, again while cards move.
+    // Autoplay on every card that can go to a foundation sent there, again while cards move. Asked
+    // for by the player (or by a deal), it is a move of its own for undo.
     bool autoplay();
     // Stops a running automatic play after the move under way.
     void interruptAutoplay() { m_interrupted = true; }
@@ -174,8 +175,9 @@ public:
     AutomaticPlay automaticPlay() const;
 
     // ---- undo, redo, restart, saved games and the snapshot ----
-    // One recorded state back or forward; refused (with the beep, unless quiet) when there is
-    // none, no game is in progress or the Undo_Enabled preference forbids it.
+    // The player's last move back, together with every step the rules made by themselves after
+    // it; redo makes them again together. Refused (with the beep, unless quiet) when there is
+    // nothing to take back, no game is in progress or the Undo_Enabled preference forbids it.
     bool undo(bool quiet = false);
     bool redo(bool quiet = false);
     bool canUndo() const { return !m_history.empty(); }
@@ -213,11 +215,14 @@ private:
     class Steps;
     bool clickToMove(int card, Switch toFoundations, Switch toTableaus);
     bool makeMove(const Move& move, MoveOrigin origin, Step step);
-    // Undo and redo: the state before a move recorded, both histories emptied, one state moved
-    // from one history to the other.
-    void recordState();
+    bool playAutomatically();
+    // Undo and redo: the state before a move recorded, both histories emptied, a move with its
+    // automatic steps taken back or made again, one state moved from one history to the other
+    // (true when that state was an automatic step).
+    void recordState(bool automaticStep);
     void clearHistories();
-    bool step(bool back, bool quiet);
+    bool travel(bool back, bool quiet);
+    bool stepState(bool back);
     // The game goes on from a saved file's table, history and counters.
     bool gameFromSaved(const SavedGameFile& file, Game& game, std::string& reason);
     void takeSaved(const SavedGameFile& file, const Game& game);
@@ -245,6 +250,7 @@ private:
     // command has come since.
     bool m_undoUsed = false;
     bool m_redoUsed = false;
+    bool m_automaticPlayAsked = false; // the next automatic step starts a move of its own
     bool m_inProgress = false;
     bool m_quitForbidden = false;
     bool m_autoplayChecked = false;

@@ -32,31 +32,27 @@ bool restoreImage(Game& game, const TableImage& image);
 struct UndoHistory {
     std::vector<TableImage> states; // oldest first
     std::vector<std::string> log;   // one event per state
+    // Per state: recorded before a step the rules made by themselves (a card turned up, an empty
+    // pile filled, a card sent home), which undo and redo take together with the move it followed.
+    // Saved games do not keep it: a game read back undoes state by state.
+    std::vector<bool> automatic;
 
     bool empty() const { return states.empty(); }
-    void clear() { states.clear(), log.clear(); }
-    void record(TableImage image)
+    void clear() { states.clear(), log.clear(), automatic.clear(); }
+    void record(TableImage image, bool automaticStep = false)
     {
         states.push_back(std::move(image));
         log.emplace_back();
+        automatic.push_back(automaticStep);
     }
     // The newest state's event (a second one replaces the first).
     void logEvent(std::string_view code) { log.back() = std::string(code); }
-    // Moves the rules make by themselves that must not be undone on their own: the newest states
-    // go, or the states just before the newest one.
-    void dropLast(int n = 1)
+    bool newestIsAutomatic() const { return !automatic.empty() && automatic.back(); }
+    void dropLast()
     {
-        for (; n > 0 && !states.empty(); --n) {
-            states.pop_back();
-            log.pop_back();
-        }
-    }
-    void dropBeforeLast(int n = 1)
-    {
-        for (; n > 0 && states.size() >= 2; --n) {
-            states.erase(states.end() - 2);
-            log.erase(log.end() - 2);
-        }
+        states.pop_back();
+        log.pop_back();
+        automatic.pop_back();
     }
     // The log as a saved game writes it: each event followed by ",".
     std::string logText() const;

@@ -40,6 +40,8 @@ namespace kst {
 namespace {
 
 constexpr int TooltipDelayMs = 500;
+// A saved game handed over while the window is busy is tried again this much later.
+constexpr int HandOverRetryMs = 200;
 
 // With KESTRANE_DEAL_NOTICE set, the deal marks its start and end on stderr: bench/deal-cpu.sh
 // measures between the two.
@@ -274,6 +276,25 @@ void MainWindow::firstActivation()
     openGameBrowser();
 }
 
+void MainWindow::openHandedOver(const std::string& path)
+{
+    raise();
+    activateWindow();
+    if (m_firstActivationPending) {
+        if (!path.empty())
+            m_startFile = path; // the first activation opens it instead of the browser
+        return;
+    }
+    if (path.empty())
+        return;
+    // Never inside a move, an animation or another dialog: asked again once they are over.
+    if (animating() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(HandOverRetryMs, this, [this, path] { openHandedOver(path); });
+        return;
+    }
+    m_session.openGame(path);
+}
+
 void MainWindow::openGameBrowser()
 {
     if (animating())
@@ -502,6 +523,7 @@ void MainWindow::moved(const Game& before, const Move& move, bool dragged)
     m_table->relayoutAndRepaint();
     placeScrollBar();
     showTable();
+    refreshUndoCommands();
     m_solver->positionChanged();
     m_cardCounter->followGame();
 }

@@ -162,6 +162,10 @@ public:
     void firstActivation();
     // A saved game the first activation opens instead of dealing (the program started with it).
     void openAtStart(std::string path) { m_startFile = std::move(path); }
+    // A saved game a later launch handed over (an empty path: nothing to open). The window comes
+    // to the front and the game opens as the Open command opens one, after the quit question,
+    // once no move, animation or dialog is under way.
+    void openHandedOver(const std::string& path);
     // The about box, with the licence and the notices of the material the program ships.
     void showAbout();
     // The players dialog; a newly selected player gets a new game.
@@ -215,6 +219,7 @@ private:
     void showCustomizedLook();
     void applyCustomizedWindow();
     void refreshSnapshotCommands();
+    void refreshUndoCommands();
     // Asks whether to start the customized game just stored instead of the running one; starts it.
     void offerNewGame(int gameId, const std::string& name);
     // The game started is the one the browser opens next time, in All games.

@@ -354,10 +354,16 @@ void MainWindow::enableGameCommands(bool on)
                              "autoPlayAction", "demoAction", "customizeRulesAction", "rulesAction", "gameInformationAction",
                              "gameInformationPopupAction"})
         m_menus->setCommandEnabled(name, on);
-    const bool undoAllowed = m_store.text(Fld::Undo_Enabled) != "2";
-    for (const char* name : {"undoAction", "redoAction"})
-        m_menus->setCommandEnabled(name, on && undoAllowed);
+    refreshUndoCommands();
     refreshSnapshotCommands();
+}
+
+// Undo and Redo are offered while there is a move to take back or to make again.
+void MainWindow::refreshUndoCommands()
+{
+    const bool allowed = m_session.hasGame() && undoPolicy(m_store) != UndoPolicy::Off;
+    m_menus->setCommandEnabled("undoAction", allowed && m_session.canUndo());
+    m_menus->setCommandEnabled("redoAction", allowed && m_session.canRedo());
 }
 
 void MainWindow::refreshSnapshotCommands()
@@ -407,11 +413,15 @@ void MainWindow::openSavedGame()
 
 void MainWindow::refreshCaption()
 {
-    QString caption = QStringLiteral("Kestrane 2000 [") + truncated(m_store.text(Fld::Game_name), 50)
-        + QStringLiteral("]  [") + truncated(m_store.text(Fld::UserDefault), 30) + QStringLiteral("]");
-    const std::string number = m_store.text(Fld::GameNumber);
-    if (!number.empty())
-        caption += QStringLiteral("  [") + fromProgramText(number) + QStringLiteral("]");
+    // The program's name alone until a game is on the table.
+    QString caption = QStringLiteral("Kestrane 2000");
+    if (m_session.hasGame()) {
+        caption += QStringLiteral(" [") + truncated(m_store.text(Fld::Game_name), 50) + QStringLiteral("]  [")
+            + truncated(m_store.text(Fld::UserDefault), 30) + QStringLiteral("]");
+        const std::string number = m_store.text(Fld::GameNumber);
+        if (!number.empty())
+            caption += QStringLiteral("  [") + fromProgramText(number) + QStringLiteral("]");
+    }
     if (windowTitle() != caption)
         setWindowTitle(caption);
 }

@@ -4,6 +4,7 @@
 #include "engine/GameNumber.h"
 #include "engine/Moves.h"
 #include "shell/MainWindow.h"
+#include "solver/LikelyMove.h"
 #include "storage/Routines.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ namespace {
 const QString Thinking = QStringLiteral("Solver: thinking\u2026");
 const QString Winnable = QStringLiteral("Winnable");
 const QString NoLineKnown = QStringLiteral("No winning line is known from here");
+const QString LikelyMoveMade = QStringLiteral("No winning line known \u2014 a likely move");
 const QString DealNotProven = QStringLiteral("No winnable deal found in time; this deal is not proven");
 const QString SolvedByProgram = QStringLiteral("Solved by the program");
 
@@ -29,26 +31,6 @@ const QString SolvedByProgram = QStringLiteral("Solved by the program");
 constexpr int SolutionPauseMs = 300;
 // While cards are moving, a search or a waiting command tries again this much later.
 constexpr int RetryMs = 20;
-
-// The automatic play after a deal, made on a deal being tried as the session will make it on the
-// table, without sounds or pictures.
-class SilentSteps : public StepMaker {
-public:
-    explicit SilentSteps(Game& game) : m_game(game) {}
-    bool make(std::span<const Move> moves, AutoStep) override
-    {
-        bool made = false;
-        for (const Move& m : moves)
-            if (isLegal(m_game, m)) {
-                apply(m_game, m);
-                made = true;
-            }
-        return made;
-    }
-
-private:
-    Game& m_game;
-};
 
 // Passes draws on and notes that there were some: a deal that draws on chance is not its number's
 // alone, so a search of one such deal proves nothing about the next deal of the number.
@@ -223,8 +205,34 @@ bool SolverControl::lineAtHand(Request request)
 
 void SolverControl::hint()
 {
-    if (lineAtHand(Request::Hint))
+    if (!ready())
+        return;
+    if (!m_result) {
+        m_request = Request::Hint; // answered when the search for this position ends
+        refresh();
+        return;
+    }
+    if (winningLineKnown()) {
         playLineMove(MoveOrigin::Clicked); // the player's move, shown to him
+        return;
+    }
+    // No winning line: the move the evaluation likes best, never straight back to the table the
+    // previous such hint left.
+    const CardTable before = m_position->game.cards;
+    const std::optional<Move> move =
+        solver::likelyMove(m_position->game, m_position->play, m_likelyFrom ? &*m_likelyFrom : nullptr);
+    if (!move) {
+        m_positionNotice = NoLineKnown;
+        refresh();
+        return;
+    }
+    const bool played = m_window.playSlowly(*move, MoveOrigin::Clicked);
+    positionChanged();
+    if (played) {
+        m_likelyFrom = before;
+        m_positionNotice = LikelyMoveMade;
+    }
+    refresh();
 }
 
 void SolverControl::playSolution()

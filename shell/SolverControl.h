@@ -56,7 +56,8 @@ public:
     void positionChanged();
 
     // The Hint command: the next move of the winning line, its cards gliding slowly; it waits
-    // for a search under way, and says so when no winning line is known.
+    // for a search under way. Where no winning line is known it makes the move the search's
+    // evaluation likes best and says so. Undo takes either back.
     void hint();
     // Plays the winning line move by move until the game is won; any key or press stops it. A
     // game the program plays is no longer the player's: its win counts for nobody.
@@ -127,6 +128,8 @@ private:
     bool m_stopPlaying = false;
     bool m_choosingDeal = false;
     QString m_positionNotice; // about the position on the table; goes with it
+    // The table before the last hint made without a winning line: the next one does not go back.
+    std::optional<CardTable> m_likelyFrom;
     // A deal dealt for "Winnable deals only" that no search proved: game id and number.
     std::optional<std::pair<int, std::string>> m_unprovenDeal;
 

@@ -244,10 +244,11 @@ TEST(Piles, TableIsOkFindsTheFirstFault)
         Pile pile;
         const char* problem;
     } cases[] = {
-        {"Fila2", {4, 109}, "Fila2 holds \"109\", which is no card"},
-        {"Appogg8", {200}, "Appogg8 holds \"200\", which is no card"},
-        {"Dest16", {2}, "card 002 is in Mazzo and again in Dest16"},
-        {"Fila1", {3, 3}, "card 003 is in Fila1 and again in Fila1"},
+        {"Fila2", {4, 109}, "tableau 2 holds 109, which is no card"},
+        {"Appogg8", {200}, "reserve 8 holds 200, which is no card"},
+        {"Dest16", {2}, "the 2 of hearts appears twice (the stock and foundation 16)"},
+        {"Fila1", {3, 3}, "the 3 of hearts appears twice (both in tableau 1)"},
+        {"Mazzo_Waste", {105, 105}, "a joker appears twice (both in the second waste)"},
     };
     for (const auto& c : cases) {
         PileGroups piles = good;
@@ -262,11 +263,11 @@ TEST(Piles, TableIsOkWithTheExpectedCards)
     for (int card = 1; card <= 52; ++card)
         appendCard(piles, tableauPile(card % 7), card);
     EXPECT_EQ(tableIsOk(piles, firstCards(52)), "");
-    EXPECT_EQ(tableIsOk(piles, firstCards(104)), "card 53 is in no pile");
-    EXPECT_EQ(tableIsOk(piles, firstCards(51)), "card 52 is not part of this game");
+    EXPECT_EQ(tableIsOk(piles, firstCards(104)), "the Ace of hearts (second deck) is in no pile");
+    EXPECT_EQ(tableIsOk(piles, firstCards(51)), "the King of spades is not part of this game");
     removeCard(piles, 17, RemoveMode::LeaveSlot, 7);
     EXPECT_EQ(tableIsOk(piles), "");
-    EXPECT_EQ(tableIsOk(piles, firstCards(52)), "card 17 is in no pile");
+    EXPECT_EQ(tableIsOk(piles, firstCards(52)), "the 4 of diamonds is in no pile");
 }
 
 } // namespace

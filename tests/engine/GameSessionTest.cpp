@@ -180,6 +180,10 @@ TEST_F(GameSessionTest, AnExposedCardTurnsUpWithTheMove)
     EXPECT_FALSE(game.cards.deck.isFaceDown(game.pile(from).top()));
     EXPECT_EQ(m_session.undoSteps(), 2u); // the move and its turn-up, a state each
     EXPECT_EQ(soundsPlayed().back(), "Face_up.wav");
+    const int turned = game.pile(from).top();
+    EXPECT_TRUE(m_session.undo());
+    EXPECT_TRUE(game.cards.deck.isFaceDown(turned)) << "one undo takes back the turn-up too";
+    EXPECT_FALSE(m_session.canUndo());
 }
 
 TEST_F(GameSessionTest, RecentNumbersMoveToTheFront)
@@ -236,6 +240,19 @@ protected:
         ASSERT_TRUE(m_session.resume(game));
     }
     const Game& game() const { return m_session.game(); }
+    // Spades from the King down to the 2 on the first pile, their Ace on the second above a
+    // face-down card; a run completed goes home, on foundations that take completed runs.
+    void resumeRunShortOfItsAce()
+    {
+        std::vector<int> run;
+        for (int r = 13; r >= 2; --r)
+            run.push_back(S(r));
+        std::vector<std::pair<int, int>> rules = {{Rule::TableauBuildCode, BuildCodes::AnySuit},
+                                                  {Rule::TableauBuildCode + 1, BuildCodes::AnySuit}};
+        for (int i = 0; i < 4; ++i)
+            rules.push_back({Rule::BaseRank + i, EmptyRules::FilledByCompletedRunsToo});
+        resume({{tableauPile(0), run}, {tableauPile(1), {H(9), S(1)}, 1}}, rules);
+    }
 };
 
 TEST_F(SessionPositionTest, ClickKindsFollowTheirPreferences)
@@ -274,19 +291,53 @@ TEST_F(SessionPositionTest, AGapRefusesTheDealWithItsMessage)
 
 TEST_F(SessionPositionTest, ACompletedRunGoesHomeWithTheMoveThatMadeIt)
 {
-    std::vector<int> run;
-    for (int r = 13; r >= 2; --r)
-        run.push_back(S(r));
-    std::vector<std::pair<int, int>> rules = {{Rule::TableauBuildCode, BuildCodes::AnySuit},
-                                              {Rule::TableauBuildCode + 1, BuildCodes::AnySuit}};
-    for (int i = 0; i < 4; ++i)
-        rules.push_back({Rule::BaseRank + i, EmptyRules::FilledByCompletedRunsToo});
-    resume({{tableauPile(0), run}, {tableauPile(1), {H(9), S(1)}, 1}}, rules);
+    resumeRunShortOfItsAce();
     ASSERT_TRUE(m_session.drop(S(1), tableauPile(0)));
     EXPECT_EQ(game().pile(foundationPile(0)).size(), 13);
     EXPECT_TRUE(game().pile(tableauPile(0)).empty());
     EXPECT_FALSE(game().cards.deck.isFaceDown(H(9))); // the card it left turned up
     EXPECT_EQ(m_session.undoSteps(), 1u + 13u + 1u); // the drop, each card of the run, the turn-up
+}
+
+// One undo takes back the player's move with every step the rules made after it (here a run gone
+// home card by card and a card turned up); one redo makes them all again.
+TEST_F(SessionPositionTest, UndoTakesBackAMoveWithItsAutomaticSteps)
+{
+    resumeRunShortOfItsAce();
+    const Game before = game();
+    ASSERT_TRUE(m_session.drop(S(1), tableauPile(0)));
+    const Game after = game();
+    ASSERT_EQ(after.pile(foundationPile(0)).size(), 13);
+
+    EXPECT_TRUE(m_session.undo());
+    EXPECT_EQ(game().cards, before.cards);
+    EXPECT_EQ(game().score, before.score);
+    EXPECT_FALSE(m_session.canUndo());
+    EXPECT_TRUE(m_session.redo());
+    EXPECT_EQ(game().cards, after.cards);
+    EXPECT_EQ(game().score, after.score);
+    EXPECT_FALSE(m_session.canRedo());
+
+    // The saved game keeps a state per step all the same.
+    EXPECT_EQ(m_session.undoSteps(), 1u + 13u + 1u);
+}
+
+// An automatic play the player asks for is a move of its own: undo takes it back alone.
+TEST_F(SessionPositionTest, AnAutomaticPlayAskedForIsAMoveOfItsOwn)
+{
+    resume({{tableauPile(0), {H(1), C(8)}}, {tableauPile(1), {D(9)}}, {tableauPile(2), {S(4)}}}, {{Rule::Autoplay, 1}});
+    const Game dealt = game();
+    ASSERT_TRUE(m_session.drop(C(8), tableauPile(1)));
+    const Game moved = game();
+    EXPECT_EQ(moved.pile(tableauPile(0)), Pile{H(1)}) << "autoplay is off: the Ace stays";
+    m_session.setAutoplay(true);
+    ASSERT_TRUE(m_session.autoplay());
+    ASSERT_EQ(game().pile(foundationPile(0)), Pile{H(1)});
+
+    EXPECT_TRUE(m_session.undo());
+    EXPECT_EQ(game().cards, moved.cards);
+    EXPECT_TRUE(m_session.undo());
+    EXPECT_EQ(game().cards, dealt.cards);
 }
 
 TEST_F(SessionPositionTest, TheFirstMoveFillsTheTableauFromTheStock)

@@ -51,11 +51,11 @@ TEST(Undo, TheHistoryKeepsItsStatesAndTheirEvents)
     history.logEvent(UndoEvents::Redeal); // replaces the first
     history.log[1] = UndoEvents::SpecialCount;
     EXPECT_EQ(history.logText(), ",002,,003,");
-    history.dropBeforeLast();
-    EXPECT_EQ(history.states.back()[0], "0041");
-    EXPECT_EQ(history.states[1][0], "0021");
-    EXPECT_EQ(history.logText(), ",002,003,");
-    history.dropLast(2);
+    history.dropLast();
+    EXPECT_EQ(history.states.back()[0], "0031");
+    EXPECT_EQ(history.logText(), ",002,,");
+    history.dropLast();
+    history.dropLast();
     EXPECT_EQ(history.logText(), ",");
     std::vector<std::string> log;
     EXPECT_TRUE(UndoHistory::parseLog(",002,,003,", log));
@@ -226,6 +226,23 @@ TEST(SavedGames, AClockOfMoreThanAnHourAndOlderLayouts)
     other.ports.clock.setNow({2026, 12, 10, 12, 0, 0, 0});
     ASSERT_TRUE(other.session.openGame(dir.file("h.gam")));
     EXPECT_EQ(other.session.timeText(), "1:00:05");
+}
+
+// A card twice on a saved table is named as a player reads it, with the piles that hold it.
+TEST(SavedGames, ACardTwiceIsNamedInWords)
+{
+    test::TempDir dir("twice");
+    Played p;
+    std::vector<std::string> lines = p.savedAfterAMove(dir.file("g.gam"));
+    constexpr std::size_t FirstTableauLine = 12 + 3 + 16; // the image: stock group, foundations, tableau
+    const std::string element = lines[FirstTableauLine].substr(0, 4);
+    lines[FirstTableauLine + 4] += element;
+    saveLines(dir.file("twice.gam"), lines, p.ports.messages);
+    Played other;
+    EXPECT_FALSE(other.session.openGame(dir.file("twice.gam")));
+    const std::string said = other.ports.messages.shown().back().text;
+    const std::string card = cardWords(parseCardDigits(element.substr(0, 3)));
+    EXPECT_NE(said.find(card + " appears twice (tableau 1 and tableau 5)"), std::string::npos) << said;
 }
 
 TEST(SavedGames, DamagedFilesAreRefusedAndTheGameGoesOn)

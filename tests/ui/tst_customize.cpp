@@ -4,6 +4,7 @@
 #include "MainWindowHarness.h"
 
 #include "assets/PictureNames.h"
+#include "engine/Moves.h"
 #include "shell/CustomizeDialog.h"
 #include "shell/PointersDialog.h"
 #include "storage/CustomBackgrounds.h"
@@ -165,6 +166,8 @@ void TstCustomize::thePreviewPlaysTheWinningAnimationOnTheTable()
 void TstCustomize::undoSwitchedOffTakesEffectAtOnce()
 {
     play(1, "Freecell");
+    GameSession& session = m_window->session();
+    QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Clicked));
     auto* undo = m_window->findChild<QAction*>(QStringLiteral("undoAction"));
     QVERIFY(undo->isEnabled());
     inDialog(CustomizeDialog::General, [](CustomizeDialog& dialog) {

@@ -89,8 +89,8 @@ void TstMenus::theMenuTree_data()
     row("saveAction", "fileMenu", "&Save...", "Ctrl+Shift+F12", true);
     row("playersAction", "fileMenu", "&Players...", "Ctrl+L", true);
     row("quitAction", "fileMenu", "E&xit", "", true);
-    row("undoAction", "gameMenu", "&Undo", "Ctrl+Z", true);
-    row("redoAction", "gameMenu", "&Redo", "Ctrl+Y", true);
+    row("undoAction", "gameMenu", "&Undo", "Ctrl+Z", false); // nothing to take back yet
+    row("redoAction", "gameMenu", "&Redo", "Ctrl+Y", false);
     row("hintAction", "gameMenu", "&Hint", "H", true);
     row("playSolutionAction", "gameMenu", "Play the &solution", "", true);
     row("snapshotPositionAction", "gameMenu", "Snaps&hot position", "Ctrl+H", true);
@@ -319,18 +319,28 @@ void TstMenus::undoAndRedoFromTheMenu()
     window.store().setText(Fld::Undo_Enabled, undoEnabled.toStdString());
     window.enableGameCommands(true);
     GameSession& session = window.session();
+    // Each command, its menu item and its buttons, is offered only while it has something to do.
+    const auto offered = [&](std::initializer_list<const char*> names, bool on) {
+        for (const char* name : names)
+            QCOMPARE(window.findChild<QObject*>(name)->property("enabled").toBool(), on);
+    };
+    const auto undoCommands = {"undoAction", "undoToolButton", "undoSmallToolButton"};
+    const auto redoCommands = {"redoAction", "redoToolButton", "redoSmallToolButton"};
+    offered(undoCommands, false);
+    offered(redoCommands, false);
     const CardTable dealt = session.game().cards;
     QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Clicked));
     const CardTable moved = session.game().cards;
-    for (const char* name : {"undoAction", "redoAction", "undoToolButton", "redoSmallToolButton"}) {
-        QObject* command = window.findChild<QObject*>(name);
-        QCOMPARE(command->property("enabled").toBool(), works);
-    }
+    offered(undoCommands, works);
+    offered(redoCommands, false);
 
     window.findChild<QToolButton*>("undoSmallToolButton")->click();
     QVERIFY(session.game().cards == (works ? dealt : moved));
+    offered(undoCommands, false);
+    offered(redoCommands, works);
     trigger("redoAction");
     QVERIFY(session.game().cards == moved);
+    offered(redoCommands, false);
 }
 
 void TstMenus::theMainPopupMenuOnRequest_data()

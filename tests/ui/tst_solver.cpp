@@ -5,6 +5,7 @@
 #include "MainWindowHarness.h"
 
 #include "engine/Moves.h"
+#include "solver/LikelyMove.h"
 #include "solver/Solver.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ private slots:
     void initTestCase() { QVERIFY(m_harness.prepare()); }
     void init();
     void aHintWaitsForTheSearchAndMakesTheLinesMove();
-    void aHintWithoutAWinningLineSaysSo();
+    void aHintWithoutAWinningLineMakesALikelyMove();
     void theSolutionPlaysToAWin();
     void anyInputStopsTheSolution_data();
     void anyInputStopsTheSolution();
@@ -116,23 +117,39 @@ void TstSolver::aHintWaitsForTheSearchAndMakesTheLinesMove()
     QCOMPARE(verdict(), QStringLiteral("Winnable"));
 }
 
-void TstSolver::aHintWithoutAWinningLineSaysSo()
+void TstSolver::aHintWithoutAWinningLineMakesALikelyMove()
 {
     MainWindow& window = play("1");
+    GameSession& session = window.session();
     SolverControl::Budget tiny;
     tiny.position.nodes = 1; // too few for any answer
     window.solver().setBudget(tiny); // for the next position searched
-    const Move move = legalMoves(window.session().game()).front();
-    QVERIFY(window.session().play(move, MoveOrigin::Dragged));
+    QVERIFY(session.play(legalMoves(session.game()).front(), MoveOrigin::Dragged));
     QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Solver: no answer in time"), 30000);
 
-    const Game before = window.session().game();
+    // The hint still helps: it makes the move the evaluation likes best, says so, and one undo
+    // takes it back.
+    const Game before = session.game();
+    const std::optional<Move> likely = solver::likelyMove(before, session.automaticPlay());
+    QVERIFY(likely);
+    const std::size_t steps = session.undoSteps();
     action("hintAction")->trigger();
-    QCOMPARE(notice(), QStringLiteral("No winning line is known from here"));
-    QVERIFY(window.session().game() == before);
-    // The notice is about that position only.
-    QVERIFY(window.session().undo());
-    QCOMPARE(notice(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(session.undoSteps() > steps, 30000);
+    QCOMPARE(notice(), QStringLiteral("No winning line known \u2014 a likely move"));
+    Game expected = before;
+    apply(expected, *likely);
+    QCOMPARE(session.game().pile(likely->to), expected.pile(likely->to));
+
+    // The next hint never moves straight back to the table before the last one.
+    QTRY_COMPARE_WITH_TIMEOUT(verdict(), QStringLiteral("Solver: no answer in time"), 30000);
+    action("hintAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(session.undoSteps() > steps + 1, 30000);
+    QVERIFY(!(session.game().cards == before.cards));
+
+    QVERIFY(session.undo());
+    QVERIFY(session.undo());
+    QVERIFY(session.game().cards == before.cards);
+    QCOMPARE(notice(), QString()); // the notice is about the position it was given for
 }
 
 void TstSolver::theSolutionPlaysToAWin()
