@@ -258,16 +258,26 @@ std::vector<BrowserRow> GameFolders::rowsOf(int folderCode) const
 std::vector<BrowserRow> GameFolders::search(std::string_view text) const
 {
     const std::string wanted = foldedGameName(trimLeft(text));
-    std::vector<BrowserRow> rows;
     if (wanted.empty())
-        return rows;
-    const auto matches = [&](std::string_view name) { return foldedGameName(name).find(wanted) != std::string::npos; };
-    rows = gamesWhere([&](const IndexEntry& e) { return matches(e.name); });
+        return {};
+    // How well a name answers the text; none when it does not hold it.
+    enum Match { Exact, Prefix, Inside, None };
+    const auto match = [&](std::string_view name) {
+        const std::string folded = foldedGameName(name);
+        const std::size_t at = folded.find(wanted);
+        if (at == std::string::npos)
+            return None;
+        return at != 0 ? Inside : folded.size() == wanted.size() ? Exact : Prefix;
+    };
+    std::vector<BrowserRow> rows = gamesWhere([&](const IndexEntry& e) { return match(e.name) != None; });
     for (BrowserRow& row : customizedRows()) {
-        if (matches(row.caption))
+        if (match(row.caption) != None)
             rows.push_back(std::move(row));
     }
     sortByName(rows);
+    // The best match first, so that the row Enter starts is the game whose name was typed.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const BrowserRow& a, const BrowserRow& b) { return match(a.caption) < match(b.caption); });
     return rows;
 }
 

@@ -69,6 +69,8 @@ private slots:
     void theBrowserDescribesAndPreviewsTheSelectedGame();
     void theChosenFolderOpensAtTheNextRun();
     void typingPartOfANameFindsAndStartsTheGame();
+    void enterStartsTheBestMatch_data();
+    void enterStartsTheBestMatch();
     void theTreeAloneChoosesAGameWithTheKeyboard();
     void okWantsAGameAndCancelAtTheStartLeavesNoGame();
 
@@ -359,6 +361,43 @@ void TstGameBrowser::typingPartOfANameFindsAndStartsTheGame()
         },
         [this] { m_window->openGameBrowser(); });
     QVERIFY(m_window->gameInProgress());
+}
+
+void TstGameBrowser::enterStartsTheBestMatch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("started");
+    // Each first by name among the matches would be another game.
+    QTest::newRow("a whole name before the longer ones") << "klondike" << "Klondike";
+    QTest::newRow("a whole name in any case") << "FREECELL" << "Freecell";
+    QTest::newRow("a whole name before the names it starts") << "streets" << "Streets";
+    QTest::newRow("the start of a name before a word inside") << "castle" << "Castles in Spain";
+    QTest::newRow("inside names only: the first by name") << "cell" << "Double Freecell";
+    QTest::newRow("inside one name") << "thiev" << "Forty Thieves";
+}
+
+void TstGameBrowser::enterStartsTheBestMatch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, started);
+    onModal(
+        [&](QDialog&) {
+            auto* search = child<QLineEdit>("searchEdit");
+            auto* found = child<QListWidget>("foundList");
+            search->setFocus();
+            // The highlight follows the typing: after each letter it shows the game Enter would start.
+            for (const QChar letter : typed) {
+                QTest::keyClicks(search, QString(letter));
+                QCOMPARE(found->currentRow(), 0);
+                QCOMPARE(browser().selectedName(), found->item(0)->text().toStdString());
+                QCOMPARE(text("gameNameLabel"), found->item(0)->text());
+            }
+            QCOMPARE(found->currentItem()->text(), started);
+            QTest::keyClick(search, Qt::Key_Return);
+        },
+        [this] { m_window->firstActivation(); });
+    QVERIFY(m_window->gameInProgress());
+    QCOMPARE(QString::fromStdString(m_window->store().text(Fld::Game_name)), started);
 }
 
 void TstGameBrowser::theTreeAloneChoosesAGameWithTheKeyboard()
