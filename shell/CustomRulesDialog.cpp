@@ -345,7 +345,7 @@ bool CustomRulesDialog::numbersOnly(NumberBox* box)
 {
     if (!box->isEnabled() || box->text().trimmed().isEmpty() || digitsOf(box->text()))
         return true;
-    m_context.files.messages().information("Numbers only are required.");
+    m_context.files.messages().information("Please type digits only.");
     m_pages->setCurrentIndex(Stock);
     box->setFocus();
     box->selectAll();

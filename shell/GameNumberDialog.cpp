@@ -69,6 +69,9 @@ GameNumberDialog::GameNumberDialog(AppContext& context, QWidget* parent) : QDial
     m_numbersCombo->setObjectName(QStringLiteral("numbersCombo"));
     m_numbersCombo->setEditable(true);
     m_numbersCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The recent numbers are offered in the drop-down list only: completing what is typed would
+    // turn a "1" into the first recent number starting with 1, and deal that one instead.
+    m_numbersCombo->setCompleter(nullptr);
     m_numbersCombo->lineEdit()->setMaxLength(GameNumberDigits);
     m_numbersCombo->setMaxVisibleItems(NumbersShownInList);
     for (int i = 1; i <= RecentNumbers; ++i)
@@ -215,7 +218,7 @@ void GameNumberDialog::dealChosen()
         return;
     const TypedGameNumber typed = typedGameNumber(text);
     if (typed.refused) {
-        m_context.files.messages().information("Numbers only are required.");
+        m_context.files.messages().information("Please type digits only.");
         return;
     }
     if (typed.number.empty())

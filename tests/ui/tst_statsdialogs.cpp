@@ -24,6 +24,7 @@
 #include "storage/SectionFile.h"
 #include "platform/qt/QtGraphics.h"
 
+#include <QAbstractItemView>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -115,6 +116,7 @@ private slots:
     void clearingStatisticsClearsExactlyWhatItSays();
     void clearingAllValuesAsksTwice();
     void aTypedGameNumberIsDealtOrRefused();
+    void theRecentNumbersAreOfferedButNeverReplaceWhatIsTyped();
     void theLostGamesPageListsDealsNeverWon();
     void damagedFilesShowWhatCanBeRead();
     void eachWindowOpensFromItsMenuItem_data();
@@ -550,7 +552,7 @@ void TstStatsDialogs::aTypedGameNumberIsDealtOrRefused()
     };
     const Case cases[] = {
         {"0", "", "0000001234567"}, // nothing happens
-        {"1 2", "Numbers only are required.", "0000001234567"},
+        {"1 2", "Please type digits only.", "0000001234567"},
         {"12", "", "0000000000012"},
     };
     for (const Case& c : cases) {
@@ -574,6 +576,45 @@ void TstStatsDialogs::aTypedGameNumberIsDealtOrRefused()
     GameNumberDialog again(context());
     QCOMPARE(again.numbers()->itemText(0), QStringLiteral("0000000000012"));
     QCOMPARE(again.numbers()->currentText(), QStringLiteral("0000000000012"));
+}
+
+void TstStatsDialogs::theRecentNumbersAreOfferedButNeverReplaceWhatIsTyped()
+{
+    const char* recent[] = {"1950436844601", "0000000000123", "1000000000000"};
+    for (int i = 0; i < 3; ++i)
+        m_window->config().writeText("Game_Numbers", "Game00" + std::to_string(i + 1), recent[i]);
+
+    // Typed with the keyboard and dealt with Enter: the deal typed, not a recent one it begins.
+    {
+        GameNumberDialog dialog(context());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* typing = dialog.numbers()->lineEdit();
+        typing->setFocus();
+        typing->selectAll();
+        QTest::keyClicks(typing, QStringLiteral("1"));
+        QCOMPARE(typing->text(), QStringLiteral("1"));
+        m_harness.ports.messages.queueAnswer(Answer::Ok); // leave the running game
+        QTest::keyClick(typing, Qt::Key_Return);
+        QCOMPARE(m_window->session().game().number, std::string("0000000000001"));
+    }
+
+    // A recent number picked from the drop-down list is dealt.
+    GameNumberDialog dialog(context());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* numbers = dialog.numbers();
+    const int picked = numbers->findText(QStringLiteral("1950436844601"));
+    QVERIFY(picked >= 0);
+    numbers->showPopup();
+    QTRY_VERIFY(numbers->view()->isVisible());
+    numbers->view()->setCurrentIndex(numbers->model()->index(picked, 0));
+    QTest::keyClick(numbers->view(), Qt::Key_Return);
+    QTRY_VERIFY(!numbers->view()->isVisible());
+    QCOMPARE(numbers->currentText(), QStringLiteral("1950436844601"));
+    m_harness.ports.messages.queueAnswer(Answer::Ok);
+    dialog.dealChosen();
+    QCOMPARE(m_window->session().game().number, std::string("1950436844601"));
 }
 
 void TstStatsDialogs::theLostGamesPageListsDealsNeverWon()
