@@ -263,7 +263,7 @@ void TstMenus::saveAsksBeforeReplacing()
     const std::vector<std::string> opened(m_test.dialogs.opened().begin() + qsizetype(before.size()),
                                           m_test.dialogs.opened().end());
     QCOMPARE(opened, std::vector<std::string>(std::max<qsizetype>(chosen.size(), 1),
-                                              "Save game|" + m_harness.programDir()));
+                                              "Save game|" + m_harness.dataDir() + "/Saved games"));
     QCOMPARE(int(m_test.messages.shown().size()), int(answers.size()));
     for (const test::ShownBox& box : m_test.messages.shown())
         QCOMPARE(box.text, path("old.gam") + "\rThis file already exists.\rReplace existing file?");
