@@ -183,7 +183,7 @@ void TstGameBrowser::descriptions_data()
 
     QTest::newRow("two decks, unlimited redeals, odds")
         << 104 << -1 << QVector<int>{2, 0, 4, 1, 82, 96}
-        << QStringList{"Quick", "Easy", "High (about 82 in 96)", "Chance only", "2", "Unlimited"};
+        << QStringList{"Quick", "Easy", "High (about 85 %, measured on 96 deals)", "Chance only", "2", "Unlimited"};
     QTest::newRow("a deck and a half counts one, no deals")
         << 78 << 0 << QVector<int>{0, 2, 0, 4, 0, 0} << QStringList{"Long", "Hard", "Very low", "Difficult", "1", "0"};
     QTest::newRow("three deals are two redeals")
@@ -229,11 +229,13 @@ void TstGameBrowser::descriptions()
     QCOMPARE(shown, expected);
     QCOMPARE(description.previewGame, 1);
 
-    // The customized game: its own deals, the base game's decks and preview, no catalogue texts.
+    // The customized game: its own deals, the base game's decks and preview, no catalogue texts,
+    // and never the base game's odds, measured on other rules.
     QVERIFY(folders.describe(8003, description));
     QCOMPARE(description.name, std::string("Own Alpha"));
-    for (const std::string* text : {&description.time, &description.difficulty, &description.chance, &description.skill})
+    for (const std::string* text : {&description.time, &description.difficulty, &description.skill})
         QCOMPARE(*text, std::string("Customized game"));
+    QCOMPARE(description.chance, std::string("Customized game, not measured"));
     QCOMPARE(description.chancePicture, std::string("PROG_DISABLED"));
     QCOMPARE(description.redeals, std::string("Unlimited"));
     QCOMPARE(QString::number(description.decks), expected[4]);
@@ -250,7 +252,7 @@ void TstGameBrowser::theBrowserDescribesAndPreviewsTheSelectedGame()
     QCOMPARE(text("decksLabel"), QStringLiteral("2"));
     QVERIFY(child<QLabel>("previewPicture")->isVisible());
     QVERIFY(browser().selectGame(Freecell));
-    QCOMPARE(text("chanceLabel"), QStringLiteral("Very high (about 100 in 100)"));
+    QCOMPARE(text("chanceLabel"), QStringLiteral("Very high (about 100 %, measured on 100 deals)"));
     // The game's picture on the green box; without Preview the green alone.
     const auto lightPixels = [this] {
         const QImage shown = child<QLabel>("previewPicture")->pixmap().toImage();
