@@ -204,6 +204,7 @@ void StatisticsDialog::refresh()
     m_seriesWon->setText(won + QStringLiteral(": ") + QString::number(r.longestWon));
     m_seriesLost->setText(lost + QStringLiteral(": ") + QString::number(r.longestLost));
     m_current->setText(fromProgramText(currentStreakText(r, m_language)));
+    m_current->setVisible(!m_current->text().isEmpty());
     setHistory(m_history, resultsOverTime(m_log, game, player, HistoryPeriods));
 }
 

@@ -43,6 +43,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace kst;
 using kst::test::onModal;
 
@@ -311,6 +313,7 @@ void TstStatsDialogs::theStatisticsOfAGameForAPlayer()
     QCOMPARE(labelText(dialog, "seriesGroup", "seriesWonLabel"), QStringLiteral("Won: 2"));
     QCOMPARE(labelText(dialog, "seriesGroup", "seriesLostLabel"), QStringLiteral("Lost: 1"));
     QCOMPARE(labelText(dialog, "seriesGroup", "currentLabel"), QStringLiteral("Current: 1 lost"));
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("currentLabel"))->isHidden());
 
     // A player with no games: no per cents, the no-values picture, no streak.
     auto* players = dialog.findChild<QComboBox*>(QStringLiteral("playersCombo"));
@@ -319,7 +322,7 @@ void TstStatsDialogs::theStatisticsOfAGameForAPlayer()
     QCOMPARE(labelText(dialog, "totalGroup", "wonPerCentLabel"), QString());
     QCOMPARE(labelText(dialog, "sessionGroup", "totalLabel"), QStringLiteral("0")); // not the current player
     QCOMPARE(pixelsOf(dialog, "totalChartPicture", Lime) + pixelsOf(dialog, "totalChartPicture", Red), 0);
-    QCOMPARE(labelText(dialog, "seriesGroup", "currentLabel"), QStringLiteral("Current"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("currentLabel"))->isHidden()); // no empty "Current" line
 
     auto* games = dialog.findChild<QComboBox*>(QStringLiteral("gamesCombo"));
     games->setCurrentIndex(games->findText(QStringLiteral("Klondike")));
@@ -414,6 +417,10 @@ void TstStatsDialogs::thePlayersChartShowsTheFiveBest()
     QCOMPARE(bars(), (QStringList{"Ann: 67", "Guy: 50", "Fay: 50", "Eve: 50", "Dan: 50"}));
     const auto* series = qobject_cast<QStackedBarSeries*>(dialog.chart()->chart()->series().front());
     QCOMPARE(series->barSets().front()->color(), QColor(0, 0, 255));
+    // Each value is written in a colour that stands out on its bar, black on none of the dark ones.
+    const auto brightness = [](const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+    for (QBarSet* set : series->barSets())
+        QVERIFY2(std::abs(brightness(set->labelColor()) - brightness(set->color())) >= 0.4, qPrintable(set->label()));
     dialog.showValues(PlayersChartDialog::Values::AverageScore);
     QCOMPARE(bars().front(), QStringLiteral("Ann: 30"));
 }
