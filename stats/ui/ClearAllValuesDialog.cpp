@@ -27,9 +27,9 @@ struct ChoiceText {
 };
 constexpr ChoiceText Choices[] = {
     {ClearAllValuesDialog::Choice::AllValues, "All values",
-     "This clear all values: statistics values, Hi-Scores and Overall Score values."},
-    {ClearAllValuesDialog::Choice::StatisticsOnly, "Statistics only", "This clear Statistics values only."},
-    {ClearAllValuesDialog::Choice::HiScores, "Hi-Score and Overall Score", "This clear Hi-Scores and Overall Score values."},
+     "This clears all values: statistics, hi-scores and overall scores."},
+    {ClearAllValuesDialog::Choice::StatisticsOnly, "Statistics only", "This clears statistics only."},
+    {ClearAllValuesDialog::Choice::HiScores, "Hi-Score and Overall Score", "This clears hi-scores and overall scores."},
 };
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <QDialog>
 
-#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <QLabel>
 
@@ -362,18 +364,28 @@ void TstMenus::theMainPopupMenuOnRequest()
 void TstMenus::theAboutBoxShowsTheLicenceAndTheNotices()
 {
     MainWindow& window = playFreecell(1016);
-    QString version, notices;
+    QString version, notices, markdownLeft;
+    int tables = 0;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
         version = box->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
-        notices = box->findChild<QPlainTextEdit*>(QStringLiteral("noticesText"))->toPlainText();
+        const auto* text = box->findChild<QTextBrowser*>(QStringLiteral("noticesText"));
+        notices = text->toPlainText();
+        // Formatted: the table is a table, and no Markdown marks are left in the text shown.
+        for (QTextFrame::iterator it = text->document()->rootFrame()->begin(); !it.atEnd(); ++it)
+            tables += qobject_cast<QTextTable*>(it.currentFrame()) ? 1 : 0;
+        for (const char* mark : {"# ", "|---", "`"})
+            if (notices.contains(QLatin1String(mark)))
+                markdownLeft += QLatin1String(mark);
         static_cast<QDialog*>(box)->accept();
     });
     window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
     QCOMPARE(version, QStringLiteral("Kestrane 2000 - Version 4.3 - July 26, 1999"));
     QVERIFY(notices.contains(QStringLiteral("gnome-cards-data")));
     QVERIFY(notices.contains(QStringLiteral("SIL Open Font License")));
+    QCOMPARE(markdownLeft, QString());
+    QVERIFY(tables >= 1);
 }
 
 QTEST_MAIN(TstMenus)
