@@ -5,6 +5,7 @@
 #include "stats/GameLog.h"
 #include "stats/Players.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatsTable.h"
 #include "stats/ui/StatisticsDialog.h"
 #include "storage/Preferences.h"
@@ -28,7 +29,6 @@ namespace kst {
 
 namespace {
 
-constexpr int SelectGameNumberHelp = 1001;
 constexpr int StringWon = 2009, StringLost = 2010;
 constexpr int RecentNumbers = 20;     // Game001 ... Game020 of [Game_Numbers]
 constexpr int NumbersShownInList = 18;
@@ -127,7 +127,7 @@ GameNumberDialog::GameNumberDialog(AppContext& context, QWidget* parent) : QDial
     addDialogButton(this, buttons, "OK", "okButton", [this] { dealChosen(); }, true);
     addDialogButton(this, buttons, "View &Log...", "viewLogButton", [this] { viewLog(); });
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, SelectGameNumberHelp);
+    addHelpButton(context, this, buttons, HelpTopic::SelectGameNumber);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

@@ -3,6 +3,7 @@
 #include "stats/HiScores.h"
 #include "stats/Statistics.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/ClearStatisticsDialog.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@ namespace kst {
 
 namespace {
 
-constexpr int ClearValuesHelp = 1004;
 
 struct ChoiceText {
     ClearAllValuesDialog::Choice choice;
@@ -56,7 +56,7 @@ ClearAllValuesDialog::ClearAllValuesDialog(AppContext& context, QWidget* parent)
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { clearChosen(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, ClearValuesHelp);
+    addHelpButton(context, this, buttons, HelpTopic::ClearValues);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(group);

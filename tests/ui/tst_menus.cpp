@@ -5,6 +5,8 @@
 #include "MainWindowHarness.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QPushButton>
 
 #include <QTextBrowser>
 #include <QTextFrame>
@@ -15,6 +17,8 @@
 #include <QTimer>
 
 #include "engine/Moves.h"
+#include "shell/HelpWindow.h"
+#include "ui/HelpTopics.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +41,7 @@ private slots:
     void initTestCase() { QVERIFY(m_harness.prepare()); }
     void init();
     void theAboutBoxShowsTheLicenceAndTheNotices();
+    void eachDialogsHelpOpensThePageAboutIt();
     void theMenuTree_data();
     void theMenuTree();
     void toolbarSwitches_data();
@@ -386,6 +391,35 @@ void TstMenus::theAboutBoxShowsTheLicenceAndTheNotices()
     QVERIFY(notices.contains(QStringLiteral("SIL Open Font License")));
     QCOMPARE(markdownLeft, QString());
     QVERIFY(tables >= 1);
+}
+
+void TstMenus::eachDialogsHelpOpensThePageAboutIt()
+{
+    MainWindow& window = playFreecell(1016);
+    // Every dialog names its topic, and every topic has its row, in the order of the topics.
+    for (std::size_t i = 0; i < helpTopicPages().size(); ++i)
+        QCOMPARE(int(helpTopicPages()[i].topic), int(i));
+    HelpWindow help(m_harness.programDir(), window.appContext().catalogue, window.ports().resources);
+    for (const HelpTopicPage& topic : helpTopicPages()) {
+        help.showTopic(topic.topic);
+        QFile page(help.page().toLocalFile());
+        QVERIFY2(page.open(QIODevice::ReadOnly), topic.page);
+        QCOMPARE(help.page().fileName(), QString::fromLatin1(topic.page));
+        QCOMPARE(help.page().fragment(), QString::fromLatin1(topic.anchor));
+        const QString anchor = QStringLiteral("<a name=\"%1\">").arg(QLatin1String(topic.anchor));
+        QVERIFY2(QString::fromUtf8(page.readAll()).contains(anchor), topic.anchor);
+    }
+
+    // The "?" of a dialog, here the game-number dialog's (F3), opens its own section.
+    QUrl shown;
+    kst::test::onModal(
+        [&](QDialog& numbers) {
+            kst::test::onModal([&](QDialog& opened) { shown = static_cast<HelpWindow&>(opened).page(); },
+                               [&] { numbers.findChild<QPushButton*>(QStringLiteral("helpButton"))->click(); });
+        },
+        [&] { trigger("selectAction"); });
+    QCOMPARE(shown.fileName(), QStringLiteral("program.html"));
+    QCOMPARE(shown.fragment(), QStringLiteral("game-number"));
 }
 
 QTEST_MAIN(TstMenus)
