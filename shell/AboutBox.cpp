@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace kst {
@@ -22,10 +22,12 @@ AboutBox::AboutBox(const std::string& notices, QWidget* parent) : QDialog(parent
     layout->addWidget(new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or "
                                                 "any later version. It comes with no warranty."),
                                  this));
-    auto* text = new QPlainTextEdit(QString::fromStdString(notices), this);
+    // The notices are Markdown (headings, a table, links): shown formatted, not as marked-up text.
+    auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("noticesText"));
-    text->setReadOnly(true);
-    text->setMinimumSize(520, 160);
+    text->setOpenExternalLinks(true);
+    text->setMarkdown(QString::fromUtf8(notices.data(), qsizetype(notices.size())));
+    text->setMinimumSize(640, 320);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

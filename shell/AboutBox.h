@@ -12,7 +12,7 @@ class AboutBox : public QDialog
     Q_OBJECT
 
 public:
-    // notices: the text of THIRD-PARTY-NOTICES.md, shown as it is.
+    // notices: the text of THIRD-PARTY-NOTICES.md (Markdown, UTF-8), shown formatted.
     AboutBox(const std::string& notices, QWidget* parent = nullptr);
 
     static QString versionLine();

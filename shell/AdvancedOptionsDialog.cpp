@@ -1,6 +1,7 @@
 #include "shell/AdvancedOptionsDialog.h"
 
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "ui/AppContext.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@ namespace kst {
 
 namespace {
 
-constexpr int AdvancedHelp = 1005;
 
 struct Confirmation {
     Switch which;
@@ -56,7 +56,7 @@ AdvancedOptionsDialog::AdvancedOptionsDialog(AppContext& context, const Preferen
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, AdvancedHelp);
+    addHelpButton(context, this, buttons, HelpTopic::AdvancedOptions);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dialogBoxes);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "ui/AppContext.h"
 #include "storage/Preferences.h"
 #include "storage/CustomGames.h"
@@ -25,8 +26,6 @@ namespace kst {
 
 namespace {
 
-constexpr int CustomizeRulesHelp = 1023;
-constexpr int CustomizeNameHelp = 1024;
 // The most redeals the arrows reach; the boxes take three digits.
 constexpr int MostRedeals = 999;
 constexpr int NumberDigits = 3;
@@ -140,7 +139,7 @@ CustomGameNameDialog::CustomGameNameDialog(AppContext& context, const QString& c
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, CustomizeNameHelp);
+    addHelpButton(context, this, buttons, HelpTopic::CustomGameName);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
@@ -187,7 +186,7 @@ CustomRulesDialog::CustomRulesDialog(AppContext& context, CustomizeCommands comm
     m_okButton = addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
     m_deleteButton = addDialogButton(this, buttons, "De&lete", "deleteButton", [this] { deleteGame(); });
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, CustomizeRulesHelp);
+    addHelpButton(context, this, buttons, HelpTopic::CustomizeRules);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
@@ -345,7 +344,7 @@ bool CustomRulesDialog::numbersOnly(NumberBox* box)
 {
     if (!box->isEnabled() || box->text().trimmed().isEmpty() || digitsOf(box->text()))
         return true;
-    m_context.files.messages().information("Numbers only are required.");
+    m_context.files.messages().information("Please type digits only.");
     m_pages->setCurrentIndex(Stock);
     box->setFocus();
     box->selectAll();

@@ -7,6 +7,7 @@
 #include "shell/AdvancedOptionsDialog.h"
 #include "shell/PointersDialog.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/ClearAllValuesDialog.h"
 #include "storage/CustomBackgrounds.h"
 #include "storage/Encoding.h"
@@ -45,7 +46,6 @@ namespace kst {
 
 namespace {
 
-constexpr int CustomizeHelp = 1019;
 constexpr std::string_view Preference = "Preference";
 
 // Tree items keep their code here, and a customized background its place in the list.
@@ -311,7 +311,7 @@ CustomizeDialog::CustomizeDialog(CustomizeContext& context, int page, QWidget* p
     addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
     addDialogButton(this, buttons, "Appl&y", "applyButton", [this] { apply(); });
-    addHelpButton(context.stats, this, buttons, CustomizeHelp);
+    addHelpButton(context.stats, this, buttons, HelpTopic::Customize);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

@@ -3,6 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/Players.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "ui/AppContext.h"
 #include "storage/Favourites.h"
 
@@ -20,7 +21,6 @@ namespace kst {
 
 namespace {
 
-constexpr int FavouritesHelp = 1011;
 constexpr int ListWidth = 220;
 constexpr int ListHeight = 300;
 
@@ -119,7 +119,7 @@ FavouritesDialog::FavouritesDialog(AppContext& context, QWidget* parent) : QDial
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, FavouritesHelp);
+    addHelpButton(context, this, buttons, HelpTopic::FavouriteGames);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);

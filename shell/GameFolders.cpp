@@ -109,6 +109,8 @@ constexpr std::array<const char*, 5> kSkillPictures = {"PROG_SKILL_DIFFICULT", "
                                                        "PROG_SKILL_CHANCEONLY"};
 constexpr const char* kCustomizedText = "Customized game";
 constexpr const char* kCustomizedPicture = "PROG_DISABLED";
+// A customized game's chance where its own rules were never measured.
+constexpr const char* kNotMeasuredText = "Customized game, not measured";
 constexpr int kCardsInDeck = 52;
 
 // The entry of a list for a value; empty for a value out of its range (a damaged catalogue).
@@ -258,16 +260,26 @@ std::vector<BrowserRow> GameFolders::rowsOf(int folderCode) const
 std::vector<BrowserRow> GameFolders::search(std::string_view text) const
 {
     const std::string wanted = foldedGameName(trimLeft(text));
-    std::vector<BrowserRow> rows;
     if (wanted.empty())
-        return rows;
-    const auto matches = [&](std::string_view name) { return foldedGameName(name).find(wanted) != std::string::npos; };
-    rows = gamesWhere([&](const IndexEntry& e) { return matches(e.name); });
+        return {};
+    // How well a name answers the text; none when it does not hold it.
+    enum Match { Exact, Prefix, Inside, None };
+    const auto match = [&](std::string_view name) {
+        const std::string folded = foldedGameName(name);
+        const std::size_t at = folded.find(wanted);
+        if (at == std::string::npos)
+            return None;
+        return at != 0 ? Inside : folded.size() == wanted.size() ? Exact : Prefix;
+    };
+    std::vector<BrowserRow> rows = gamesWhere([&](const IndexEntry& e) { return match(e.name) != None; });
     for (BrowserRow& row : customizedRows()) {
-        if (matches(row.caption))
+        if (match(row.caption) != None)
             rows.push_back(std::move(row));
     }
     sortByName(rows);
+    // The best match first, so that the row Enter starts is the game whose name was typed.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const BrowserRow& a, const BrowserRow& b) { return match(a.caption) < match(b.caption); });
     return rows;
 }
 
@@ -280,8 +292,10 @@ bool GameFolders::describe(int gameId, GameDescription& out) const
     out = {};
     out.name = m_catalogue.gameName(gameId);
     out.previewGame = customized ? customGameBase(m_customGamesPath, gameId).baseGameId : gameId;
+    const std::optional<MeasuredOdds> odds = m_catalogue.measuredOdds(gameId);
     if (customized) {
-        out.time = out.difficulty = out.chance = out.skill = kCustomizedText;
+        out.time = out.difficulty = out.skill = kCustomizedText;
+        out.chance = odds ? oddsText(*odds) : kNotMeasuredText;
         out.timePicture = out.difficultyPicture = out.chancePicture = out.skillPicture = kCustomizedPicture;
     } else {
         out.time = pick(kTimeTexts, rules[Rule::BrowserTime]);
@@ -290,9 +304,8 @@ bool GameFolders::describe(int gameId, GameDescription& out) const
         out.difficultyPicture = pick(kDifficultyPictures, rules[Rule::BrowserDifficulty]);
         out.chance = pick(kChanceTexts, rules[Rule::BrowserChance]);
         out.chancePicture = pick(kChancePictures, rules[Rule::BrowserChance]);
-        if (rules[Rule::OddsPlayed] != 0)
-            out.chance += " (about " + std::to_string(rules[Rule::OddsWon]) + " in "
-                          + std::to_string(rules[Rule::OddsPlayed]) + ")";
+        if (odds)
+            out.chance += " (" + oddsText(*odds) + ")";
         out.skill = pick(kSkillTexts, rules[Rule::BrowserSkill]);
         out.skillPicture = pick(kSkillPictures, rules[Rule::BrowserSkill]);
     }

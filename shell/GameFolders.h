@@ -95,7 +95,8 @@ public:
 
     // The rows a folder is filled with; a folder that holds games only (never a fixed one).
     std::vector<BrowserRow> rowsOf(int folderCode) const;
-    // Catalogue and customized games whose names hold the text (any case), by name.
+    // Catalogue and customized games whose names hold the text (any case): the name equal to it
+    // first, then the names that start with it, then the others, each group by name.
     std::vector<BrowserRow> search(std::string_view text) const;
     // The description of a game; false for a code that names no game.
     bool describe(int gameId, GameDescription& out) const;

@@ -3,6 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/GameInformation.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "ui/AppContext.h"
 #include "storage/TextUtils.h"
 
@@ -16,7 +17,6 @@ namespace kst {
 
 namespace {
 
-constexpr int GameInformationHelp = 1012;
 
 // A row of a group: the caption and its value, the value named for tests.
 void addRow(QFormLayout* form, const char* caption, const char* name, const QString& value)
@@ -55,7 +55,7 @@ GameInfoDialog::GameInfoDialog(AppContext& context, int gameId, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     addDialogButton(this, buttons, "Close", "closeButton", [this] { accept(); }, true);
-    addHelpButton(context, this, buttons, GameInformationHelp);
+    addHelpButton(context, this, buttons, HelpTopic::GameInformation);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chance);

@@ -5,6 +5,7 @@
 #include "stats/GameLog.h"
 #include "stats/Players.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatsTable.h"
 #include "stats/ui/StatisticsDialog.h"
 #include "storage/Preferences.h"
@@ -28,7 +29,6 @@ namespace kst {
 
 namespace {
 
-constexpr int SelectGameNumberHelp = 1001;
 constexpr int StringWon = 2009, StringLost = 2010;
 constexpr int RecentNumbers = 20;     // Game001 ... Game020 of [Game_Numbers]
 constexpr int NumbersShownInList = 18;
@@ -69,6 +69,9 @@ GameNumberDialog::GameNumberDialog(AppContext& context, QWidget* parent) : QDial
     m_numbersCombo->setObjectName(QStringLiteral("numbersCombo"));
     m_numbersCombo->setEditable(true);
     m_numbersCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The recent numbers are offered in the drop-down list only: completing what is typed would
+    // turn a "1" into the first recent number starting with 1, and deal that one instead.
+    m_numbersCombo->setCompleter(nullptr);
     m_numbersCombo->lineEdit()->setMaxLength(GameNumberDigits);
     m_numbersCombo->setMaxVisibleItems(NumbersShownInList);
     for (int i = 1; i <= RecentNumbers; ++i)
@@ -124,7 +127,7 @@ GameNumberDialog::GameNumberDialog(AppContext& context, QWidget* parent) : QDial
     addDialogButton(this, buttons, "OK", "okButton", [this] { dealChosen(); }, true);
     addDialogButton(this, buttons, "View &Log...", "viewLogButton", [this] { viewLog(); });
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, SelectGameNumberHelp);
+    addHelpButton(context, this, buttons, HelpTopic::SelectGameNumber);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
@@ -215,7 +218,7 @@ void GameNumberDialog::dealChosen()
         return;
     const TypedGameNumber typed = typedGameNumber(text);
     if (typed.refused) {
-        m_context.files.messages().information("Numbers only are required.");
+        m_context.files.messages().information("Please type digits only.");
         return;
     }
     if (typed.number.empty())

@@ -151,7 +151,7 @@ HelpWindow::HelpWindow(const std::string& programDir, const GameCatalogue& catal
     showProgram();
 }
 
-void HelpWindow::open(const QString& relativePath)
+void HelpWindow::open(const QString& relativePath, const QString& anchor)
 {
     const QString path = QDir(m_helpDir).filePath(relativePath);
     if (!QFileInfo::exists(path)) {
@@ -160,7 +160,10 @@ void HelpWindow::open(const QString& relativePath)
                         + QStringLiteral(". The program's help folder may be incomplete.</p>"));
         return;
     }
-    m_view->setSource(QUrl::fromLocalFile(path));
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    m_view->setSource(url);
 }
 
 void HelpWindow::showGame(int gameId)
@@ -175,6 +178,12 @@ void HelpWindow::showGame(int gameId)
 void HelpWindow::showProgram() { open(QLatin1String(ProgramPage)); }
 
 void HelpWindow::showIndex() { open(QLatin1String(IndexPage)); }
+
+void HelpWindow::showTopic(HelpTopic topic)
+{
+    const HelpTopicPage& page = helpTopicPage(topic);
+    open(QLatin1String(page.page), QLatin1String(page.anchor));
+}
 
 QUrl HelpWindow::page() const { return m_view->source(); }
 

@@ -4,6 +4,7 @@
 // back and forward, and a list of every game that a search box narrows down by name.
 
 #include "storage/GameCatalogue.h"
+#include "ui/HelpTopics.h"
 
 #include <QDialog>
 #include <QTextBrowser>
@@ -44,6 +45,8 @@ public:
     // The page about the program, where the help starts.
     void showProgram();
     void showIndex();
+    // The section of a page about one of the program's windows.
+    void showTopic(HelpTopic topic);
     // The page shown now, as its file URL.
     QUrl page() const;
     QString pageText() const;
@@ -52,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void open(const QString& relativePath);
+    void open(const QString& relativePath, const QString& anchor = {});
     void filterGames(const QString& text);
     void openChosenGame();
 

@@ -117,7 +117,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     // A deal started from a statistics window the browser opened: the browser then has done its
     // work and closes without a choice of its own. While the deal starts it stays behind the
     // question, as hiding it would end it.
-    m_context.showHelp = [this](int) { showHelp([](HelpWindow& help) { help.showProgram(); }); };
+    m_context.showHelp = [this](HelpTopic topic) { showHelp([topic](HelpWindow& help) { help.showTopic(topic); }); };
     m_context.otherWindows = [this](OtherWindows what) {
         if (what == OtherWindows::Close && m_browser->isVisible())
             m_browser->reject();

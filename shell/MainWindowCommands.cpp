@@ -375,7 +375,7 @@ void MainWindow::refreshSnapshotCommands()
 void MainWindow::saveGame()
 {
     const std::string title = languageString(Language, 1601);
-    const std::string folder = m_config.readText("Preference", "Dir_Save", m_files.programDir());
+    const std::string folder = savedGamesFolder(m_config, m_files.dataDir());
     for (;;) {
         const std::optional<std::string> path = m_ports.dialogs.saveFile(title, folder, GameFiles);
         if (!path)
@@ -393,7 +393,7 @@ void MainWindow::saveGame()
             m_ports.messages.error(error, "Error");
             return;
         }
-        m_config.writeText("Preference", "Dir_Save", std::filesystem::path(*path).parent_path().string());
+        rememberSavedGamesFolder(m_config, *path);
         return;
     }
 }
@@ -402,13 +402,13 @@ void MainWindow::openSavedGame()
 {
     if (animating())
         return;
-    const std::string folder = m_config.readText("Preference", "Dir_Save", m_files.programDir());
+    const std::string folder = savedGamesFolder(m_config, m_files.dataDir());
     const std::optional<std::string> path =
         m_ports.dialogs.openFile(languageString(Language, 1602), folder, SavedGameFiles);
     if (!path)
         return;
     m_session.openGame(*path);
-    m_config.writeText("Preference", "Dir_Save", std::filesystem::path(*path).parent_path().string());
+    rememberSavedGamesFolder(m_config, *path);
 }
 
 void MainWindow::refreshCaption()

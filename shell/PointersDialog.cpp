@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtScreenPictures.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "ui/AppContext.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@ namespace kst {
 
 namespace {
 
-constexpr int PointersHelp = 1006;
 // The first pointer number; the list's places follow it.
 constexpr int FirstPointer = 10;
 // The pointer the list shows for the system's own arrow.
@@ -52,7 +52,7 @@ PointersDialog::PointersDialog(AppContext& context, int current, QWidget* parent
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, PointersHelp);
+    addHelpButton(context, this, buttons, HelpTopic::Pointers);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select the mouse pointer you prefer:"), this));

@@ -3,6 +3,7 @@
 #include "storage/Preferences.h"
 
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "ui/AppContext.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@ namespace kst {
 
 namespace {
 
-constexpr int TipsHelp = 4018;
 
 constexpr std::array<const char*, 27> Tips = {
     "You can open one of the last games you have played by clicking the Open a saved game button in the Open a "
@@ -97,7 +97,7 @@ TipsDialog::TipsDialog(AppContext& context, QWidget* parent) : QDialog(parent), 
     addDialogButton(this, buttons, "&Previous Tip", "previousButton", [this] { previousTip(); });
     addDialogButton(this, buttons, "&Next Tip", "nextButton", [this] { nextTip(); });
     addDialogButton(this, buttons, "&Close", "closeButton", [this] { accept(); }, true);
-    addHelpButton(context, this, buttons, TipsHelp);
+    addHelpButton(context, this, buttons, HelpTopic::TipOfTheDay);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);

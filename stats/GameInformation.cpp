@@ -11,9 +11,8 @@ GameInformation gameInformation(StatsFiles& files, const SessionStore& store, co
                                   int gameId, const std::string& player)
 {
     GameInformation info;
-    const RuleValuesRead odds = catalogue.readRuleValues(gameId, {Rule::OddsWon, Rule::OddsPlayed});
-    if (odds.ok && odds.values[0] != 0 && odds.values[1] != 0)
-        info.chance = "about " + std::to_string(odds.values[0]) + " in " + std::to_string(odds.values[1]);
+    const std::optional<MeasuredOdds> odds = catalogue.measuredOdds(gameId);
+    info.chance = odds ? oddsText(*odds) : "not measured";
 
     const StatRecord record = readStatistics(files, store, gameId, player).record;
     info.won = record.won;

@@ -11,7 +11,7 @@
 namespace kst {
 
 struct GameInformation {
-    std::string chance;        // "about W in D", empty when the catalogue gives no odds
+    std::string chance;        // "about 97 %, measured on 100 deals", or "not measured"
     long long played = 0;
     long long won = 0;
     long long lost = 0;
@@ -21,8 +21,8 @@ struct GameInformation {
     std::string player;        // without trailing blanks
 };
 
-// A customized game's odds are those of its base game. A first place that cannot be read shows
-// what could be read before the fault.
+// A customized game has the odds of its base game only where its rules are the same. A first place
+// that cannot be read shows what could be read before the fault.
 GameInformation gameInformation(StatsFiles& files, const SessionStore& store, const GameCatalogue& catalogue,
                                   int gameId, const std::string& player);
 

@@ -22,7 +22,7 @@ std::vector<std::string> playerList(const ProfileFile& config)
     for (int slot = 1; slot <= PlayerSlots; ++slot)
         if (std::string name = trimRight(config.readText(UsersSection, slotKey(slot), "")); !name.empty())
             names.push_back(std::move(name));
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), comesBeforeByName);
     return names;
 }
 
@@ -33,7 +33,7 @@ std::vector<std::string> allGameNames(const GameCatalogue& catalogue, const std:
         names.push_back(game.name);
     for (const std::string& name : customGames(customGamesPath).names)
         names.push_back(trimRight(name));
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), comesBeforeByName);
     return names;
 }
 
@@ -59,7 +59,7 @@ bool PlayerList::exists(std::string_view name) const
     return std::find(m_names.begin(), m_names.end(), trimRight(name)) != m_names.end();
 }
 
-void PlayerList::sort() { std::sort(m_names.begin(), m_names.end()); }
+void PlayerList::sort() { std::sort(m_names.begin(), m_names.end(), comesBeforeByName); }
 
 std::string PlayerList::add(std::string_view name)
 {

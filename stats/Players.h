@@ -18,9 +18,9 @@ namespace kst {
 inline constexpr int PlayerSlots = 20;
 inline constexpr int PlayerNameWidth = 30;
 
-// The names of User001 to User020, empty slots skipped, sorted.
+// The names of User001 to User020, empty slots skipped, sorted by name without regard to case.
 std::vector<std::string> playerList(const ProfileFile& config);
-// The names of every catalogue game and every customized game, sorted.
+// The names of every catalogue game and every customized game, sorted by name without regard to case.
 std::vector<std::string> allGameNames(const GameCatalogue& catalogue, const std::string& customGamesPath);
 
 // Why a typed name cannot be a player's name, or empty when it can: a name becomes a key and a

@@ -46,7 +46,7 @@ std::string currentStreakText(const StatRecord& record, int language)
         return line(record.currentWon, StringWonOne, StringWonMany);
     if (record.currentLost >= 1)
         return line(record.currentLost, StringLostOne, StringLostMany);
-    return current;
+    return {};
 }
 
 std::string perCentCell(long long won, long long lost)

@@ -18,7 +18,7 @@ int lostPerCent(long long won, long long lost);
 // The total score over the games played, the fraction dropped; 0 without games.
 long long averageScore(const StatRecord& record);
 
-// "Current: 5 won", "Current: 1 lost", or "Current" alone without a streak.
+// "Current: 5 won", "Current: 1 lost", or empty without a streak (no line to show).
 std::string currentStreakText(const StatRecord& record, int language);
 
 // The per-cent cell of the all-games table: "67 %", or "0" alone for a 0 per cent.

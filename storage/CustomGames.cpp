@@ -117,6 +117,12 @@ std::string foldedGameName(std::string_view text)
     return out;
 }
 
+bool comesBeforeByName(std::string_view a, std::string_view b)
+{
+    const std::string x = foldedGameName(a), y = foldedGameName(b);
+    return x != y ? x < y : a < b;
+}
+
 bool sameGameName(std::string_view a, std::string_view b)
 {
     return foldedGameName(a) == foldedGameName(b);

@@ -25,6 +25,9 @@ inline constexpr std::string_view kCustomGamesVersion = "[R-0301]"; // line 1 of
 bool sameGameName(std::string_view a, std::string_view b);
 // The name as names compare: trailing blanks dropped, letters in lower case.
 std::string foldedGameName(std::string_view text);
+// The order of names in the lists the player reads: without regard to case ("anna" beside "Anna",
+// not after "Zoe"); names that differ in case only, in a fixed order.
+bool comesBeforeByName(std::string_view a, std::string_view b);
 
 struct CustomGameList {
     bool found = false;                  // false, with empty lists, when the file is missing

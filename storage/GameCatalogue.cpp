@@ -308,6 +308,36 @@ CatalogueResult GameCatalogue::loadRules(int gameId, RuleTable& table) const
     return {true, {}};
 }
 
+std::optional<MeasuredOdds> GameCatalogue::measuredOdds(int gameId) const
+{
+    RuleTable rules;
+    if (!loadRules(gameId, rules).ok)
+        return std::nullopt;
+    // A customized game carries its base game's odds, which say nothing about other rules.
+    if (gameId >= kFirstCustomCode) {
+        RuleTable base;
+        if (!loadRules(baseGameId(gameId), base).ok || !(rules == base))
+            return std::nullopt;
+    }
+    const MeasuredOdds odds{rules[Rule::OddsWon], rules[Rule::OddsPlayed]};
+    // The catalogue writes "no odds" as 0 deals; a damaged column may hold what no measure gives.
+    if (odds.played <= 0 || odds.won < 0 || odds.won > odds.played)
+        return std::nullopt;
+    return odds;
+}
+
+std::string oddsText(const MeasuredOdds& odds)
+{
+    // Rounded half up, but 100 % only when every deal was won and 0 % only when none was.
+    int perCent = odds.played > 0 ? (odds.won * 200 + odds.played) / (odds.played * 2) : 0;
+    if (odds.won < odds.played)
+        perCent = std::min(perCent, 99);
+    if (odds.won > 0)
+        perCent = std::max(perCent, 1);
+    return "about " + std::to_string(perCent) + " %, measured on " + std::to_string(odds.played)
+           + (odds.played == 1 ? " deal" : " deals");
+}
+
 RuleValuesRead GameCatalogue::readRuleValues(int gameId, const std::vector<int>& indices) const
 {
     RuleValuesRead read;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,16 @@ struct CatalogueResult {
     bool ok = false;
     std::string message; // what went wrong when !ok; for a damaged file "GAMES.DAT:<line>: ..."
 };
+
+// What measuring a game's odds found: the deals won among the deals decided.
+struct MeasuredOdds {
+    int won = 0;
+    int played = 0;
+    friend bool operator==(const MeasuredOdds&, const MeasuredOdds&) = default;
+};
+
+// The odds as the player reads them: "about 97 %, measured on 100 deals".
+std::string oddsText(const MeasuredOdds& odds);
 
 struct RuleValuesRead {
     bool ok = false;
@@ -76,6 +87,10 @@ public:
     // game's column and overrides, then takes the saved block. A game without a column is
     // refused and leaves the table cleared.
     CatalogueResult loadRules(int gameId, RuleTable& table) const;
+    // The odds measured on the game's own rules; none when it was not measured (or is unknown). A
+    // customized game has its base game's odds only while its overrides change none of the base
+    // game's rules.
+    std::optional<MeasuredOdds> measuredOdds(int gameId) const;
     // The catalogue values of up to nine parameters of one game (a customized game: its base).
     RuleValuesRead readRuleValues(int gameId, const std::vector<int>& indices) const;
 

@@ -4,12 +4,15 @@
 #include "storage/TextUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace kst {
 
 namespace {
 
 constexpr std::string_view Preference = "Preference";
+constexpr std::string_view SaveFolderKey = "Dir_Save";
+constexpr std::string_view SavedGamesFolderName = "Saved games";
 
 constexpr SwitchKey table[] = {
     {Switch::RandomBackground, "Random_Background", Fld::Random_Background, false},
@@ -176,5 +179,22 @@ void setChosenBackgroundColour(SessionStore& store, long colour)
 }
 
 int pointerShape(const SessionStore& store) { return int(numberOr(store.text(Fld::Cursor), DefaultPointerShape)); }
+
+std::string savedGamesFolder(const ProfileFile& config, const std::string& dataDir)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string chosen = trimRight(config.readText(Preference, SaveFolderKey, ""));
+    if (!chosen.empty() && fs::is_directory(chosen, ec))
+        return chosen;
+    const fs::path own = fs::path(dataDir) / SavedGamesFolderName;
+    fs::create_directories(own, ec);
+    return fs::is_directory(own, ec) ? own.string() : dataDir;
+}
+
+void rememberSavedGamesFolder(ProfileFile& config, const std::string& gameFile)
+{
+    config.writeText(Preference, SaveFolderKey, std::filesystem::path(gameFile).parent_path().string());
+}
 
 } // namespace kst

@@ -107,6 +107,16 @@ int moveStepMs(const SessionStore& store);
 inline constexpr int DefaultPointerShape = 10;
 int pointerShape(const SessionStore& store);
 
+// ---- folders ------------------------------------------------------------------------------------
+
+// The folder the Save and Open game dialogs start in: the one a game was last saved to or opened
+// from (Dir_Save) while it is still there, else "Saved games" in the data folder, made when
+// missing. Never the program folder, which an installed copy cannot write to. The data folder
+// itself when even that folder cannot be made.
+std::string savedGamesFolder(const ProfileFile& config, const std::string& dataDir);
+// Remembers the folder of a game file saved or opened, for the next dialog.
+void rememberSavedGamesFolder(ProfileFile& config, const std::string& gameFile);
+
 // ---- session values -----------------------------------------------------------------------------
 
 // The game chosen (GameId); -1 for none.

@@ -13,6 +13,7 @@
 #include "storage/Paths.h"
 #include "storage/ProfileFile.h"
 #include "storage/SessionStore.h"
+#include "ui/HelpTopics.h"
 
 #include <functional>
 #include <string>
@@ -49,8 +50,8 @@ struct AppContext {
     std::function<bool()> selectGameNumber{};
     // The game browser and the game-won dialog around a game started from a dialog.
     std::function<void(OtherWindows)> otherWindows{};
-    // Opens the help at the topic of the context number.
-    std::function<void(int helpContext)> showHelp{};
+    // Opens the help at the page of the topic.
+    std::function<void(HelpTopic topic)> showHelp{};
 };
 
 // How a deal chosen in a dialog went.

@@ -22,10 +22,10 @@ QPushButton* addDialogButton(QWidget* dialog, QBoxLayout* layout, const char* ca
     return button;
 }
 
-void addHelpButton(AppContext& context, QWidget* dialog, QBoxLayout* buttons, int helpContext)
+void addHelpButton(AppContext& context, QWidget* dialog, QBoxLayout* buttons, HelpTopic topic)
 {
     if (context.showHelp)
-        addDialogButton(dialog, buttons, "&?", "helpButton", [&context, helpContext] { context.showHelp(helpContext); });
+        addDialogButton(dialog, buttons, "&?", "helpButton", [&context, topic] { context.showHelp(topic); });
 }
 
 QButtonGroup* addChoices(QGroupBox* group, std::initializer_list<std::pair<const char*, int>> choices)

@@ -5,6 +5,7 @@
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatsTableModel.h"
 #include "storage/Preferences.h"
 #include "storage/StringTable.h"
@@ -28,7 +29,6 @@ namespace kst {
 namespace {
 
 constexpr int StringGame = 1919, StringWon = 1905, StringLost = 1906, StringPercent = 1908;
-constexpr int AllGamesHelp = 1008;
 const std::vector<int> GamesColumnWidths{144, 40, 39, 44};
 constexpr int RowsShown = 16;
 
@@ -73,7 +73,7 @@ AllGamesStatsDialog::AllGamesStatsDialog(AppContext& context, std::vector<std::s
     side->addWidget(group);
     side->addStretch();
     addDialogButton(this, side, "OK", "okButton", [this] { accept(); }, true);
-    addHelpButton(context, this, side, AllGamesHelp);
+    addHelpButton(context, this, side, HelpTopic::AllGamesStatistics);
 
     auto* top = new QHBoxLayout;
     top->addWidget(playerLabel);

@@ -3,6 +3,7 @@
 #include "stats/HiScores.h"
 #include "stats/Statistics.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/ClearStatisticsDialog.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@ namespace kst {
 
 namespace {
 
-constexpr int ClearValuesHelp = 1004;
 
 struct ChoiceText {
     ClearAllValuesDialog::Choice choice;
@@ -27,9 +27,9 @@ struct ChoiceText {
 };
 constexpr ChoiceText Choices[] = {
     {ClearAllValuesDialog::Choice::AllValues, "All values",
-     "This clear all values: statistics values, Hi-Scores and Overall Score values."},
-    {ClearAllValuesDialog::Choice::StatisticsOnly, "Statistics only", "This clear Statistics values only."},
-    {ClearAllValuesDialog::Choice::HiScores, "Hi-Score and Overall Score", "This clear Hi-Scores and Overall Score values."},
+     "This clears all values: statistics, hi-scores and overall scores."},
+    {ClearAllValuesDialog::Choice::StatisticsOnly, "Statistics only", "This clears statistics only."},
+    {ClearAllValuesDialog::Choice::HiScores, "Hi-Score and Overall Score", "This clears hi-scores and overall scores."},
 };
 
 } // namespace
@@ -56,7 +56,7 @@ ClearAllValuesDialog::ClearAllValuesDialog(AppContext& context, QWidget* parent)
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { clearChosen(); }, true);
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, ClearValuesHelp);
+    addHelpButton(context, this, buttons, HelpTopic::ClearValues);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(group);

@@ -4,6 +4,7 @@
 #include "stats/Players.h"
 #include "stats/Statistics.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "storage/TextUtils.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@ namespace kst {
 
 namespace {
 
-constexpr int ClearStatisticsHelp = 1010;
 constexpr int GamesShownInList = 10;
 constexpr int Everything = 0; // the "[All players]" and "[All games]" entries lead their lists
 
@@ -66,7 +66,7 @@ ClearStatisticsDialog::ClearStatisticsDialog(AppContext& context, QWidget* paren
     buttons->addStretch();
     addDialogButton(this, buttons, "OK", "okButton", [this] { clearChosen(); });
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); }, true);
-    addHelpButton(context, this, buttons, ClearStatisticsHelp);
+    addHelpButton(context, this, buttons, HelpTopic::ClearStatistics);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

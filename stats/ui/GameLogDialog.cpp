@@ -4,6 +4,7 @@
 #include "platform/qt/QtText.h"
 #include "stats/GameLog.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatsTableModel.h"
 #include "storage/Preferences.h"
 #include "storage/SectionFile.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int StringDate = 2001, StringStart = 2002, StringTime = 2003, StringGame = 2004, StringResult = 2005,
               StringScore = 2007, StringPlayer = 2008, StringWon = 2009, StringLost = 2010;
-constexpr int LogHelp = 1009;
 const std::vector<int> LogColumnWidths{64, 35, 42, 99, 30, 36, 96, 90};
 constexpr int GamesShownInList = 23;
 constexpr int RowsShown = 18;
@@ -71,7 +71,7 @@ GameLogDialog::GameLogDialog(AppContext& context, const std::vector<std::string>
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    addHelpButton(context, this, buttons, LogHelp);
+    addHelpButton(context, this, buttons, HelpTopic::GameLog);
     addDialogButton(this, buttons, "Play t&his game", "playButton", [this] { playSelected(); });
     addDialogButton(this, buttons, "Close", "closeButton", [this] { reject(); }, true);
 

@@ -4,6 +4,7 @@
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatisticsDialog.h"
 #include "storage/Preferences.h"
 #include "storage/StringTable.h"
@@ -21,7 +22,6 @@ namespace kst {
 namespace {
 
 constexpr int StringWon = 1905, StringLost = 1906, StringTotal = 1907;
-constexpr int GameWonHelp = 1021;
 constexpr int GameNameWidth = 50;
 
 // The pie pictures' sizes and colours: red for lost games, lime for won ones, each slice with
@@ -181,7 +181,7 @@ GameWonDialog::GameWonDialog(AppContext& context, QWidget* parent) : QDialog(par
     addDialogButton(this, buttons, "Open a game...", "openGameButton", [this] { openGame(); });
     addDialogButton(this, buttons, "Select game... ", "selectGameButton", [this] { selectGame(); });
     addDialogButton(this, buttons, "Cancel", "cancelButton", [this] { reject(); });
-    addHelpButton(context, this, buttons, GameWonHelp);
+    addHelpButton(context, this, buttons, HelpTopic::GameWon);
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatsCharts.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,6 @@ namespace kst {
 
 namespace {
 
-constexpr int PlayersHelp = 1007;
 constexpr int PlayersCharted = 5;
 constexpr int ChartNameLength = 10; // the first characters of a player's name label a bar
 constexpr QSize PlayersChartSize{420, 300};
@@ -59,7 +59,7 @@ PlayersChartDialog::PlayersChartDialog(AppContext& context, const std::vector<st
     side->addWidget(m_games, 1);
     side->addWidget(valuesGroup);
     addDialogButton(this, side, "OK", "okButton", [this] { accept(); }, true);
-    addHelpButton(context, this, side, PlayersHelp);
+    addHelpButton(context, this, side, HelpTopic::PlayersStatistics);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(chartGroup, 1);
     layout->addLayout(side);

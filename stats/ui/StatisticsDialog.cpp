@@ -7,6 +7,7 @@
 #include "stats/Statistics.h"
 #include "stats/StatsSummary.h"
 #include "ui/DialogButtons.h"
+#include "ui/HelpTopics.h"
 #include "stats/ui/StatsCharts.h"
 #include "stats/ui/ClearAllValuesDialog.h"
 #include "stats/ui/GameWonDialog.h"
@@ -34,7 +35,6 @@ namespace kst {
 namespace {
 
 constexpr int StringWon = 1905, StringLost = 1906;
-constexpr int StatisticsHelp = 4008;
 constexpr int GamesShownInList = 18;
 // The chart over time shows this many weeks, or as many months when the games span longer.
 constexpr int HistoryPeriods = 12;
@@ -113,7 +113,7 @@ StatisticsDialog::StatisticsDialog(AppContext& context, QWidget* parent)
 
     auto* buttons = new QVBoxLayout;
     addDialogButton(this, buttons, "OK", "okButton", [this] { accept(); }, true);
-    addHelpButton(context, this, buttons, StatisticsHelp);
+    addHelpButton(context, this, buttons, HelpTopic::Statistics);
     addDialogButton(this, buttons, "O&verall score...", "overallButton", [this] { showOverallScore(); });
     addDialogButton(this, buttons, "A&ll games...", "allGamesButton", [this] { showAllGames(); });
     addDialogButton(this, buttons, "Pla&yers statistics...", "playersButton", [this] { showPlayersStatistics(); });
@@ -204,6 +204,7 @@ void StatisticsDialog::refresh()
     m_seriesWon->setText(won + QStringLiteral(": ") + QString::number(r.longestWon));
     m_seriesLost->setText(lost + QStringLiteral(": ") + QString::number(r.longestLost));
     m_current->setText(fromProgramText(currentStreakText(r, m_language)));
+    m_current->setVisible(!m_current->text().isEmpty());
     setHistory(m_history, resultsOverTime(m_log, game, player, HistoryPeriods));
 }
 

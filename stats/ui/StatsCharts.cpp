@@ -59,6 +59,13 @@ QValueAxis* countAxis(double largest)
 
 } // namespace
 
+QColor textColourOn(const QColor& ground)
+{
+    // Perceived brightness: green weighs most, blue least, so black on pure blue would be lost.
+    const double brightness = 0.299 * ground.redF() + 0.587 * ground.greenF() + 0.114 * ground.blueF();
+    return brightness < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 QChartView* makeBarChart(QWidget* parent, const QString& name)
 {
     auto* chart = new QChart;
@@ -84,7 +91,7 @@ void setBars(QChartView* view, const std::vector<ChartBar>& bars, bool legend)
             *set << (k == i ? bars[i].value : 0.0);
         set->setColor(bars[i].colour);
         set->setBorderColor(Qt::black);
-        set->setLabelColor(Qt::black);
+        set->setLabelColor(textColourOn(bars[i].colour));
         series->append(set);
         largest = std::max(largest, bars[i].value);
     }

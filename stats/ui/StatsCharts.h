@@ -20,6 +20,9 @@ struct ChartBar {
     QColor colour;
 };
 
+// Black or white, whichever reads better on the colour.
+QColor textColourOn(const QColor& ground);
+
 // An empty chart view without title, axes or legend; `name` is its object name.
 QChartView* makeBarChart(QWidget* parent, const QString& name);
 // The bars, left to right, with their values written on them; with legend, the legend lists them.

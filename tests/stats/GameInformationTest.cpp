@@ -25,7 +25,7 @@ TEST_F(GameInformationTest, AGameNeverPlayed)
 {
     const GameInformation never = info(SmallGame);
     EXPECT_EQ(never.played + never.won + never.lost, 0);
-    EXPECT_EQ(never.chance, "");
+    EXPECT_EQ(never.chance, "not measured");
     // Its table holds the placeholders, the first of which is shown.
     EXPECT_EQ(never.player.rfind("* ", 0), 0u) << never.player;
 }
@@ -61,23 +61,37 @@ TEST_F(GameInformationTest, ADamagedFirstPlace)
     EXPECT_EQ(damaged.player, "");
 }
 
-// The odds come from the catalogue, a customized game's from its base game.
+// The odds come from the catalogue, read as a share of the deals measured. A customized game has
+// its base game's odds only while its overrides leave the base game's rules as they are.
 TEST_F(GameInformationTest, TheChanceOfWinning)
 {
-    put("GAMES.DAT", test::joinLines(test::catalogueLines({{5, SmallGame, "Small"}, {5, DoubleGame, "Double"}},
-                                                          [](int index, int column) {
-                                                              if (index == Rule::DeckSize)
-                                                                  return column == 0 ? 52 : 104;
-                                                              if (index == Rule::OddsWon)
-                                                                  return column == 0 ? 0 : 3;
-                                                              if (index == Rule::OddsPlayed)
-                                                                  return 10;
-                                                              return 0;
-                                                          })));
+    constexpr int UnmeasuredGame = 3;
+    constexpr int ChangedGame = 8001;
+    put("GAMES.DAT", test::joinLines(test::catalogueLines(
+                         {{5, SmallGame, "Small"}, {5, DoubleGame, "Double"}, {5, UnmeasuredGame, "Unmeasured"}},
+                         [](int index, int column) {
+                             if (index == Rule::DeckSize)
+                                 return column == 0 ? 52 : 104;
+                             if (index == Rule::CardsPerStockClick || index == Rule::Deals)
+                                 return 1;
+                             if (index == Rule::OddsWon)
+                                 return column == 1 ? 97 : 0;
+                             if (index == Rule::OddsPlayed)
+                                 return column == 2 ? 0 : 100;
+                             return 0;
+                         })));
+    put("GAM_CUST.DAT", test::customGamesFile({{CustomGame, "My Double", DoubleGame, "       "},
+                                                {ChangedGame, "Double by Threes", DoubleGame, "003001 "}}));
     ASSERT_TRUE(m_catalogue.load(m_dir.file("GAMES.DAT")).ok);
-    EXPECT_EQ(info(DoubleGame).chance, "about 3 in 10");
-    EXPECT_EQ(info(CustomGame).chance, "about 3 in 10");
-    EXPECT_EQ(info(SmallGame).chance, ""); // no odds where either figure is 0
+    const std::pair<int, const char*> cases[] = {
+        {DoubleGame, "about 97 %, measured on 100 deals"},
+        {SmallGame, "about 0 %, measured on 100 deals"}, // measured, and never won
+        {UnmeasuredGame, "not measured"},
+        {CustomGame, "about 97 %, measured on 100 deals"}, // the base game's rules unchanged
+        {ChangedGame, "not measured"},                      // three cards a click: other rules
+    };
+    for (const auto& [gameId, chance] : cases)
+        EXPECT_EQ(info(gameId).chance, chance) << gameId;
 }
 
 } // namespace

@@ -92,6 +92,25 @@ TEST_F(PlayersTest, GameListHoldsCatalogueAndCustomizedGamesSorted)
 {
     EXPECT_EQ(allGameNames(m_catalogue, m_dir.file("GAM_CUST.DAT")),
               (std::vector<std::string>{"Double", "My Double", "Small"}));
+    // A name in small letters sorts among the others, not after every capital.
+    put("GAM_CUST.DAT", test::customGamesFile({{8000, "my Small", 1, "       "}, {8001, "a Double", 2, "       "}}));
+    EXPECT_EQ(allGameNames(m_catalogue, m_dir.file("GAM_CUST.DAT")),
+              (std::vector<std::string>{"a Double", "Double", "my Small", "Small"}));
+}
+
+TEST_F(PlayersTest, PlayersSortByNameWithoutRegardToCase)
+{
+    const std::vector<std::string> sorted = {"Anna", "anna", "bob", "Player 1", "Player 2", "Player 3", "zoe"};
+    for (const auto& [slot, name] : {std::pair{4, "zoe"}, {5, "bob"}, {6, "Anna"}, {7, "anna"}})
+        m_config.writeText("Users", "User00" + std::to_string(slot), name);
+    EXPECT_EQ(playerList(m_config), sorted);
+    PlayerList list(m_config, m_store);
+    EXPECT_EQ(list.names(), sorted);
+    // Added and renamed names take their places the same way.
+    EXPECT_EQ(list.add("carl"), "");
+    EXPECT_EQ(list.rename("zoe", "Ben", m_files), "");
+    EXPECT_EQ(list.names(),
+              (std::vector<std::string>{"Anna", "anna", "Ben", "bob", "carl", "Player 1", "Player 2", "Player 3"}));
 }
 
 } // namespace

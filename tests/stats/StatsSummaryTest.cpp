@@ -47,7 +47,7 @@ TEST(StatsSummaryTest, TheCurrentStreakLine)
         {{0, 0, 0, 0, 1, 0, 0}, "Current: 1 won"},
         {{0, 0, 0, 0, 0, 1, 0}, "Current: 1 lost"},
         {{0, 0, 0, 0, 0, 3, 0}, "Current: 3 lost"},
-        {{4, 4, 0, 0, 0, 0, 0}, "Current"},
+        {{4, 4, 0, 0, 0, 0, 0}, ""},
     };
     for (const auto& [record, line] : cases)
         EXPECT_EQ(currentStreakText(record, Language), line);

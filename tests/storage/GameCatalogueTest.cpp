@@ -229,6 +229,22 @@ TEST_F(GameCatalogueTest, ReadRuleValuesFillsNotAskedSlots)
     EXPECT_FALSE(m_catalogue.readRuleValues(2, std::vector<int>(10, 1)).ok);
 }
 
+// Rounded to a whole per cent, but never to 100 % while a deal was lost nor to 0 % once one was won.
+TEST(OddsTextTest, AShareOfTheDealsMeasured)
+{
+    const std::pair<MeasuredOdds, const char*> cases[] = {
+        {{97, 100}, "about 97 %, measured on 100 deals"},
+        {{82, 96}, "about 85 %, measured on 96 deals"},
+        {{1, 2}, "about 50 %, measured on 2 deals"},
+        {{199, 200}, "about 99 %, measured on 200 deals"},
+        {{1, 1000}, "about 1 %, measured on 1000 deals"},
+        {{0, 100}, "about 0 %, measured on 100 deals"},
+        {{1, 1}, "about 100 %, measured on 1 deal"},
+    };
+    for (const auto& [odds, text] : cases)
+        EXPECT_EQ(oddsText(odds), text) << odds.won << " in " << odds.played;
+}
+
 struct DamageCase {
     std::string name;
     std::function<void(std::vector<std::string>&)> damage;

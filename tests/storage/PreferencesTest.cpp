@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace kst {
@@ -140,6 +141,46 @@ TEST(PreferenceValues, TheLookReadsBackWhatWasWritten)
 
     setBackgroundPicture(store, 0);
     EXPECT_EQ(store.text(Fld::Background_bmp), "0") << "no picture is written as start-up writes it";
+}
+
+// The Save and Open dialogs start where the player can write: the folder last used while it is
+// there, else the player's own folder for saved games in the data folder.
+TEST_F(PreferencesTest, SavedGamesGoWhereThePlayerCanWrite)
+{
+    namespace fs = std::filesystem;
+    const std::string data = m_tmp.file("DATA");
+    const std::string own = (fs::path(data) / "Saved games").string();
+    const std::string chosen = m_tmp.file("My games");
+    fs::create_directories(chosen);
+    struct Case {
+        const char* dirSave; // nullptr: no key
+        std::string expected;
+    };
+    const Case cases[] = {
+        {nullptr, own},
+        {"", own},
+        {"   ", own},
+        {"/no/such/folder/left", own}, // a folder removed since
+        {chosen.c_str(), chosen},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(own);
+        fs::remove(m_tmp.file("CASE.DAT"));
+        ProfileFile config(m_tmp.file("CASE.DAT"));
+        if (c.dirSave)
+            config.writeText("Preference", "Dir_Save", c.dirSave);
+        EXPECT_EQ(savedGamesFolder(config, data), c.expected) << (c.dirSave ? c.dirSave : "(none)");
+        EXPECT_TRUE(fs::is_directory(c.expected));
+    }
+
+    // Where even that folder cannot be made, the data folder itself.
+    fs::remove_all(own);
+    m_tmp.write("DATA/Saved games", "a file in the way");
+    EXPECT_EQ(savedGamesFolder(m_cfg, data), data);
+
+    // A game saved elsewhere: its folder is the next start.
+    rememberSavedGamesFolder(m_cfg, chosen + "/deal.gam");
+    EXPECT_EQ(savedGamesFolder(m_cfg, data), chosen);
 }
 
 } // namespace

@@ -199,7 +199,7 @@ void TstCustomGames::namesAreCheckedAndNoKeepsTheRunningGame()
         // A box that holds more than digits is refused at OK, on its page.
         typeInto(dialog, "cardsShuffledEdit", QStringLiteral("2x"));
         childOf<QPushButton>(dialog, "okButton")->click();
-        QCOMPARE(boxTexts().back(), std::string("Numbers only are required."));
+        QCOMPARE(boxTexts().back(), std::string("Please type digits only."));
         QVERIFY(dialog.isVisible());
         typeInto(dialog, "cardsShuffledEdit", QStringLiteral("2"));
 

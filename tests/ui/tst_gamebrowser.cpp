@@ -69,6 +69,8 @@ private slots:
     void theBrowserDescribesAndPreviewsTheSelectedGame();
     void theChosenFolderOpensAtTheNextRun();
     void typingPartOfANameFindsAndStartsTheGame();
+    void enterStartsTheBestMatch_data();
+    void enterStartsTheBestMatch();
     void theTreeAloneChoosesAGameWithTheKeyboard();
     void okWantsAGameAndCancelAtTheStartLeavesNoGame();
 
@@ -181,7 +183,7 @@ void TstGameBrowser::descriptions_data()
 
     QTest::newRow("two decks, unlimited redeals, odds")
         << 104 << -1 << QVector<int>{2, 0, 4, 1, 82, 96}
-        << QStringList{"Quick", "Easy", "High (about 82 in 96)", "Chance only", "2", "Unlimited"};
+        << QStringList{"Quick", "Easy", "High (about 85 %, measured on 96 deals)", "Chance only", "2", "Unlimited"};
     QTest::newRow("a deck and a half counts one, no deals")
         << 78 << 0 << QVector<int>{0, 2, 0, 4, 0, 0} << QStringList{"Long", "Hard", "Very low", "Difficult", "1", "0"};
     QTest::newRow("three deals are two redeals")
@@ -227,11 +229,13 @@ void TstGameBrowser::descriptions()
     QCOMPARE(shown, expected);
     QCOMPARE(description.previewGame, 1);
 
-    // The customized game: its own deals, the base game's decks and preview, no catalogue texts.
+    // The customized game: its own deals, the base game's decks and preview, no catalogue texts,
+    // and never the base game's odds, measured on other rules.
     QVERIFY(folders.describe(8003, description));
     QCOMPARE(description.name, std::string("Own Alpha"));
-    for (const std::string* text : {&description.time, &description.difficulty, &description.chance, &description.skill})
+    for (const std::string* text : {&description.time, &description.difficulty, &description.skill})
         QCOMPARE(*text, std::string("Customized game"));
+    QCOMPARE(description.chance, std::string("Customized game, not measured"));
     QCOMPARE(description.chancePicture, std::string("PROG_DISABLED"));
     QCOMPARE(description.redeals, std::string("Unlimited"));
     QCOMPARE(QString::number(description.decks), expected[4]);
@@ -248,7 +252,7 @@ void TstGameBrowser::theBrowserDescribesAndPreviewsTheSelectedGame()
     QCOMPARE(text("decksLabel"), QStringLiteral("2"));
     QVERIFY(child<QLabel>("previewPicture")->isVisible());
     QVERIFY(browser().selectGame(Freecell));
-    QCOMPARE(text("chanceLabel"), QStringLiteral("Very high (about 100 in 100)"));
+    QCOMPARE(text("chanceLabel"), QStringLiteral("Very high (about 100 %, measured on 100 deals)"));
     // The game's picture on the green box; without Preview the green alone.
     const auto lightPixels = [this] {
         const QImage shown = child<QLabel>("previewPicture")->pixmap().toImage();
@@ -359,6 +363,43 @@ void TstGameBrowser::typingPartOfANameFindsAndStartsTheGame()
         },
         [this] { m_window->openGameBrowser(); });
     QVERIFY(m_window->gameInProgress());
+}
+
+void TstGameBrowser::enterStartsTheBestMatch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("started");
+    // Each first by name among the matches would be another game.
+    QTest::newRow("a whole name before the longer ones") << "klondike" << "Klondike";
+    QTest::newRow("a whole name in any case") << "FREECELL" << "Freecell";
+    QTest::newRow("a whole name before the names it starts") << "streets" << "Streets";
+    QTest::newRow("the start of a name before a word inside") << "castle" << "Castles in Spain";
+    QTest::newRow("inside names only: the first by name") << "cell" << "Double Freecell";
+    QTest::newRow("inside one name") << "thiev" << "Forty Thieves";
+}
+
+void TstGameBrowser::enterStartsTheBestMatch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, started);
+    onModal(
+        [&](QDialog&) {
+            auto* search = child<QLineEdit>("searchEdit");
+            auto* found = child<QListWidget>("foundList");
+            search->setFocus();
+            // The highlight follows the typing: after each letter it shows the game Enter would start.
+            for (const QChar letter : typed) {
+                QTest::keyClicks(search, QString(letter));
+                QCOMPARE(found->currentRow(), 0);
+                QCOMPARE(browser().selectedName(), found->item(0)->text().toStdString());
+                QCOMPARE(text("gameNameLabel"), found->item(0)->text());
+            }
+            QCOMPARE(found->currentItem()->text(), started);
+            QTest::keyClick(search, Qt::Key_Return);
+        },
+        [this] { m_window->firstActivation(); });
+    QVERIFY(m_window->gameInProgress());
+    QCOMPARE(QString::fromStdString(m_window->store().text(Fld::Game_name)), started);
 }
 
 void TstGameBrowser::theTreeAloneChoosesAGameWithTheKeyboard()

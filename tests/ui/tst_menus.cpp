@@ -5,14 +5,20 @@
 #include "MainWindowHarness.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QPushButton>
 
-#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <QLabel>
 
 #include <QTimer>
 
 #include "engine/Moves.h"
+#include "shell/HelpWindow.h"
+#include "ui/HelpTopics.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +41,7 @@ private slots:
     void initTestCase() { QVERIFY(m_harness.prepare()); }
     void init();
     void theAboutBoxShowsTheLicenceAndTheNotices();
+    void eachDialogsHelpOpensThePageAboutIt();
     void theMenuTree_data();
     void theMenuTree();
     void toolbarSwitches_data();
@@ -263,7 +270,7 @@ void TstMenus::saveAsksBeforeReplacing()
     const std::vector<std::string> opened(m_test.dialogs.opened().begin() + qsizetype(before.size()),
                                           m_test.dialogs.opened().end());
     QCOMPARE(opened, std::vector<std::string>(std::max<qsizetype>(chosen.size(), 1),
-                                              "Save game|" + m_harness.programDir()));
+                                              "Save game|" + m_harness.dataDir() + "/Saved games"));
     QCOMPARE(int(m_test.messages.shown().size()), int(answers.size()));
     for (const test::ShownBox& box : m_test.messages.shown())
         QCOMPARE(box.text, path("old.gam") + "\rThis file already exists.\rReplace existing file?");
@@ -372,18 +379,57 @@ void TstMenus::theMainPopupMenuOnRequest()
 void TstMenus::theAboutBoxShowsTheLicenceAndTheNotices()
 {
     MainWindow& window = playFreecell(1016);
-    QString version, notices;
+    QString version, notices, markdownLeft;
+    int tables = 0;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
         version = box->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
-        notices = box->findChild<QPlainTextEdit*>(QStringLiteral("noticesText"))->toPlainText();
+        const auto* text = box->findChild<QTextBrowser*>(QStringLiteral("noticesText"));
+        notices = text->toPlainText();
+        // Formatted: the table is a table, and no Markdown marks are left in the text shown.
+        for (QTextFrame::iterator it = text->document()->rootFrame()->begin(); !it.atEnd(); ++it)
+            tables += qobject_cast<QTextTable*>(it.currentFrame()) ? 1 : 0;
+        for (const char* mark : {"# ", "|---", "`"})
+            if (notices.contains(QLatin1String(mark)))
+                markdownLeft += QLatin1String(mark);
         static_cast<QDialog*>(box)->accept();
     });
     window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
     QCOMPARE(version, QStringLiteral("Kestrane 2000 - Version 4.3 - July 26, 1999"));
     QVERIFY(notices.contains(QStringLiteral("gnome-cards-data")));
     QVERIFY(notices.contains(QStringLiteral("SIL Open Font License")));
+    QCOMPARE(markdownLeft, QString());
+    QVERIFY(tables >= 1);
+}
+
+void TstMenus::eachDialogsHelpOpensThePageAboutIt()
+{
+    MainWindow& window = playFreecell(1016);
+    // Every dialog names its topic, and every topic has its row, in the order of the topics.
+    for (std::size_t i = 0; i < helpTopicPages().size(); ++i)
+        QCOMPARE(int(helpTopicPages()[i].topic), int(i));
+    HelpWindow help(m_harness.programDir(), window.appContext().catalogue, window.ports().resources);
+    for (const HelpTopicPage& topic : helpTopicPages()) {
+        help.showTopic(topic.topic);
+        QFile page(help.page().toLocalFile());
+        QVERIFY2(page.open(QIODevice::ReadOnly), topic.page);
+        QCOMPARE(help.page().fileName(), QString::fromLatin1(topic.page));
+        QCOMPARE(help.page().fragment(), QString::fromLatin1(topic.anchor));
+        const QString anchor = QStringLiteral("<a name=\"%1\">").arg(QLatin1String(topic.anchor));
+        QVERIFY2(QString::fromUtf8(page.readAll()).contains(anchor), topic.anchor);
+    }
+
+    // The "?" of a dialog, here the game-number dialog's (F3), opens its own section.
+    QUrl shown;
+    kst::test::onModal(
+        [&](QDialog& numbers) {
+            kst::test::onModal([&](QDialog& opened) { shown = static_cast<HelpWindow&>(opened).page(); },
+                               [&] { numbers.findChild<QPushButton*>(QStringLiteral("helpButton"))->click(); });
+        },
+        [&] { trigger("selectAction"); });
+    QCOMPARE(shown.fileName(), QStringLiteral("program.html"));
+    QCOMPARE(shown.fragment(), QStringLiteral("game-number"));
 }
 
 QTEST_MAIN(TstMenus)

@@ -24,6 +24,7 @@
 #include "storage/SectionFile.h"
 #include "platform/qt/QtGraphics.h"
 
+#include <QAbstractItemView>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -41,6 +42,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace kst;
 using kst::test::onModal;
@@ -115,6 +118,7 @@ private slots:
     void clearingStatisticsClearsExactlyWhatItSays();
     void clearingAllValuesAsksTwice();
     void aTypedGameNumberIsDealtOrRefused();
+    void theRecentNumbersAreOfferedButNeverReplaceWhatIsTyped();
     void theLostGamesPageListsDealsNeverWon();
     void damagedFilesShowWhatCanBeRead();
     void eachWindowOpensFromItsMenuItem_data();
@@ -309,6 +313,7 @@ void TstStatsDialogs::theStatisticsOfAGameForAPlayer()
     QCOMPARE(labelText(dialog, "seriesGroup", "seriesWonLabel"), QStringLiteral("Won: 2"));
     QCOMPARE(labelText(dialog, "seriesGroup", "seriesLostLabel"), QStringLiteral("Lost: 1"));
     QCOMPARE(labelText(dialog, "seriesGroup", "currentLabel"), QStringLiteral("Current: 1 lost"));
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("currentLabel"))->isHidden());
 
     // A player with no games: no per cents, the no-values picture, no streak.
     auto* players = dialog.findChild<QComboBox*>(QStringLiteral("playersCombo"));
@@ -317,7 +322,7 @@ void TstStatsDialogs::theStatisticsOfAGameForAPlayer()
     QCOMPARE(labelText(dialog, "totalGroup", "wonPerCentLabel"), QString());
     QCOMPARE(labelText(dialog, "sessionGroup", "totalLabel"), QStringLiteral("0")); // not the current player
     QCOMPARE(pixelsOf(dialog, "totalChartPicture", Lime) + pixelsOf(dialog, "totalChartPicture", Red), 0);
-    QCOMPARE(labelText(dialog, "seriesGroup", "currentLabel"), QStringLiteral("Current"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("currentLabel"))->isHidden()); // no empty "Current" line
 
     auto* games = dialog.findChild<QComboBox*>(QStringLiteral("gamesCombo"));
     games->setCurrentIndex(games->findText(QStringLiteral("Klondike")));
@@ -412,6 +417,10 @@ void TstStatsDialogs::thePlayersChartShowsTheFiveBest()
     QCOMPARE(bars(), (QStringList{"Ann: 67", "Guy: 50", "Fay: 50", "Eve: 50", "Dan: 50"}));
     const auto* series = qobject_cast<QStackedBarSeries*>(dialog.chart()->chart()->series().front());
     QCOMPARE(series->barSets().front()->color(), QColor(0, 0, 255));
+    // Each value is written in a colour that stands out on its bar, black on none of the dark ones.
+    const auto brightness = [](const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+    for (QBarSet* set : series->barSets())
+        QVERIFY2(std::abs(brightness(set->labelColor()) - brightness(set->color())) >= 0.4, qPrintable(set->label()));
     dialog.showValues(PlayersChartDialog::Values::AverageScore);
     QCOMPARE(bars().front(), QStringLiteral("Ann: 30"));
 }
@@ -550,7 +559,7 @@ void TstStatsDialogs::aTypedGameNumberIsDealtOrRefused()
     };
     const Case cases[] = {
         {"0", "", "0000001234567"}, // nothing happens
-        {"1 2", "Numbers only are required.", "0000001234567"},
+        {"1 2", "Please type digits only.", "0000001234567"},
         {"12", "", "0000000000012"},
     };
     for (const Case& c : cases) {
@@ -574,6 +583,45 @@ void TstStatsDialogs::aTypedGameNumberIsDealtOrRefused()
     GameNumberDialog again(context());
     QCOMPARE(again.numbers()->itemText(0), QStringLiteral("0000000000012"));
     QCOMPARE(again.numbers()->currentText(), QStringLiteral("0000000000012"));
+}
+
+void TstStatsDialogs::theRecentNumbersAreOfferedButNeverReplaceWhatIsTyped()
+{
+    const char* recent[] = {"1950436844601", "0000000000123", "1000000000000"};
+    for (int i = 0; i < 3; ++i)
+        m_window->config().writeText("Game_Numbers", "Game00" + std::to_string(i + 1), recent[i]);
+
+    // Typed with the keyboard and dealt with Enter: the deal typed, not a recent one it begins.
+    {
+        GameNumberDialog dialog(context());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* typing = dialog.numbers()->lineEdit();
+        typing->setFocus();
+        typing->selectAll();
+        QTest::keyClicks(typing, QStringLiteral("1"));
+        QCOMPARE(typing->text(), QStringLiteral("1"));
+        m_harness.ports.messages.queueAnswer(Answer::Ok); // leave the running game
+        QTest::keyClick(typing, Qt::Key_Return);
+        QCOMPARE(m_window->session().game().number, std::string("0000000000001"));
+    }
+
+    // A recent number picked from the drop-down list is dealt.
+    GameNumberDialog dialog(context());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* numbers = dialog.numbers();
+    const int picked = numbers->findText(QStringLiteral("1950436844601"));
+    QVERIFY(picked >= 0);
+    numbers->showPopup();
+    QTRY_VERIFY(numbers->view()->isVisible());
+    numbers->view()->setCurrentIndex(numbers->model()->index(picked, 0));
+    QTest::keyClick(numbers->view(), Qt::Key_Return);
+    QTRY_VERIFY(!numbers->view()->isVisible());
+    QCOMPARE(numbers->currentText(), QStringLiteral("1950436844601"));
+    m_harness.ports.messages.queueAnswer(Answer::Ok);
+    dialog.dealChosen();
+    QCOMPARE(m_window->session().game().number, std::string("1950436844601"));
 }
 
 void TstStatsDialogs::theLostGamesPageListsDealsNeverWon()
