@@ -103,7 +103,7 @@ EmptyMark emptyMarkFor(EmptyKind kind, int pileIndex, const TableScene& scene)
 
 // ---- the painter ------------------------------------------------------------------------------
 
-TablePainter::TablePainter(TableSurfaces surfaces, const TableScene& scene, int scrollOffset)
+TablePainter::TablePainter(TableSurfaces surfaces, const TableScene& scene, Point scrollOffset)
     : m_surfaces(surfaces), m_scene(scene), m_scrollOffset(scrollOffset)
 {
 }
@@ -114,14 +114,14 @@ int TablePainter::placements(Target target, Point window, Placement (&out)[2]) c
     if (target != Target::Table && m_surfaces.window)
         out[n++] = {m_surfaces.window, window};
     if (target != Target::Window)
-        out[n++] = {&m_surfaces.table, {window.x, window.y + m_scrollOffset}};
+        out[n++] = {&m_surfaces.table, window + m_scrollOffset};
     return n;
 }
 
 void TablePainter::extendReach(int x, int y, int width, int height)
 {
-    m_tableBottom = std::max(m_tableBottom, y + height + m_scrollOffset);
-    m_tableRight = std::max(m_tableRight, x + width);
+    m_tableBottom = std::max(m_tableBottom, y + height + m_scrollOffset.y);
+    m_tableRight = std::max(m_tableRight, x + width + m_scrollOffset.x);
 }
 
 void drawCardPicture(Bitmap& target, const Bitmap& picture, const Corners& corners, Point at, int height,
@@ -158,7 +158,7 @@ void TablePainter::drawPicture(const Bitmap& picture, const Corners& corners, in
             // The corner pixel itself and its two neighbours, not a see-through edge above it.
             if (overlapped && (w - 1 - c.x) + (h - 1 - c.y) <= 1)
                 return Silver;
-            return 2 * c.y >= h ? m_surfaces.background.pixel(x + c.x, y + m_scrollOffset + c.y)
+            return 2 * c.y >= h ? m_surfaces.background.pixel(x + m_scrollOffset.x + c.x, y + m_scrollOffset.y + c.y)
                                 : surface.pixel(o.x + c.x, o.y + c.y);
         });
     }
@@ -197,7 +197,7 @@ void TablePainter::drawEmptyMark(EmptyKind kind, int x, int y, Target target, in
     const int n = placements(target, {x, y}, at);
     for (int p = 0; p < n; ++p) {
         // The mark is see-through: it goes over the bare background, never over an old mark.
-        at[p].surface->copyFrom(m_surfaces.background, {x, y + m_scrollOffset, size.width, size.height}, at[p].at);
+        at[p].surface->copyFrom(m_surfaces.background, {x + m_scrollOffset.x, y + m_scrollOffset.y, size.width, size.height}, at[p].at);
         if (picture)
             at[p].surface->blendFrom(*picture, {0, 0, picture->width(), picture->height()}, at[p].at);
     }
@@ -243,8 +243,7 @@ void TablePainter::drawShadow(const Rect& image, Target target)
 
 Point TablePainter::pileCorner(PileRef pile) const
 {
-    const Point p = m_scene.positions.at(pile);
-    return {p.x, p.y - m_scrollOffset};
+    return pileOnWindow(m_scene.positions, pile, m_scrollOffset);
 }
 
 FanStyle TablePainter::fanStyleOf(PileRef pile) const
@@ -349,7 +348,7 @@ void TablePainter::repairPile(PileRef pile, const Pile& oldCards, Target target)
     const int n = placements(target, {cleared.x, cleared.y}, at);
     for (int p = 0; p < n; ++p)
         at[p].surface->copyFrom(m_surfaces.background,
-                                {cleared.x, cleared.y + m_scrollOffset, cleared.width, cleared.height}, at[p].at);
+                                {cleared.x + m_scrollOffset.x, cleared.y + m_scrollOffset.y, cleared.width, cleared.height}, at[p].at);
 
     drawPile(pile, target);
     // Whatever else reached into the cleared area is drawn again over it, in paint order.
@@ -392,7 +391,7 @@ void TablePainter::drawFoundationLabels(Target target)
             Bitmap& surface = *at[p].surface;
             const Rect here{at[p].at.x, at[p].at.y, box.width, box.height};
             if (count == 0 || count >= rules[Rule::FoundationCapacity]) {
-                surface.copyFrom(m_surfaces.background, {box.x, box.y + m_scrollOffset, box.width, box.height},
+                surface.copyFrom(m_surfaces.background, {box.x + m_scrollOffset.x, box.y + m_scrollOffset.y, box.width, box.height},
                                  at[p].at);
                 continue;
             }

@@ -5,7 +5,7 @@
 //
 // The table lives in two buffers as large as the screen and more: the background buffer holds
 // only the background, the table buffer the background with every card. Buffer coordinates are
-// table coordinates: a window y plus the scroll offset. Whatever is drawn on the window can be
+// table coordinates: a window point plus the scroll offset. Whatever is drawn on the window can be
 // drawn on the table buffer in the same call, so the two always agree.
 
 #include "cards/Piles.h"
@@ -74,12 +74,12 @@ bool redealsRemain(const RuleTable& rules, int dealCounter);
 
 class TablePainter {
 public:
-    TablePainter(TableSurfaces surfaces, const TableScene& scene, int scrollOffset = 0);
+    TablePainter(TableSurfaces surfaces, const TableScene& scene, Point scrollOffset = {});
 
-    int scrollOffset() const { return m_scrollOffset; }
+    Point scrollOffset() const { return m_scrollOffset; }
     // The lowest table row any card or mark reaches (table coordinates); the scroll bar follows it.
     int tableBottom() const { return m_tableBottom; }
-    // The rightmost column any card or mark reaches (the shadows not counted).
+    // The rightmost column any card or mark reaches (table coordinates, the shadows not counted).
     int tableRight() const { return m_tableRight; }
     void resetTableBottom()
     {
@@ -130,7 +130,7 @@ private:
 
     TableSurfaces m_surfaces;
     TableScene m_scene;
-    int m_scrollOffset;
+    Point m_scrollOffset;
     int m_tableBottom = 0;
     int m_tableRight = 0;
 };

@@ -44,7 +44,7 @@ protected:
             appendCard(m_cards.piles, m_cards.deck, pile, card, face);
     }
 
-    TablePainter painter(int scrollOffset = 0)
+    TablePainter painter(Point scrollOffset = {})
     {
         return TablePainter({&m_window, m_table, m_background}, m_scene, scrollOffset);
     }
@@ -136,22 +136,25 @@ TEST_F(PainterTest, AMarkGoesOverTheBareBackgroundEveryTime)
 
 // ---- cards ------------------------------------------------------------------------------------------
 
-TEST_F(PainterTest, ACardGoesToTheWindowAndToTheTableBufferBelowTheScroll)
+TEST_F(PainterTest, ACardGoesToTheWindowAndToTheTableBufferPastTheScroll)
 {
-    TablePainter p = painter(50);
+    // Scrolled 20 across and 50 down: a window point is 20 right and 50 below in the table.
+    TablePainter p = painter({20, 50});
     p.drawCard(cardOf(Jack, 1), 100, 30, false, Target::Both);
     const Colour jack = faceColour(1, cardOf(Jack, 1));
     EXPECT_EQ(m_window.pixel(100 + 35, 30 + 40), jack);
-    EXPECT_EQ(m_table.pixel(100 + 35, 80 + 40), jack);
+    EXPECT_EQ(m_table.pixel(120 + 35, 80 + 40), jack);
     EXPECT_EQ(m_table.pixel(100 + 35, 30 + 40), rgb(1, 1, 1));
+    EXPECT_EQ(m_table.pixel(100 + 2, 80 + 40), rgb(1, 1, 1));
     EXPECT_EQ(p.tableBottom(), 50 + 30 + H);
+    EXPECT_EQ(p.tableRight(), 20 + 100 + W);
 
     // Its corners show what lay beneath: at the top the surface, at the bottom the background.
     EXPECT_EQ(m_window.pixel(100, 30), rgb(2, 2, 2));
     EXPECT_EQ(m_window.pixel(101, 30), rgb(2, 2, 2));
     EXPECT_EQ(m_window.pixel(102, 30), jack);
     EXPECT_EQ(m_window.pixel(100 + W - 1, 30 + H - 1), Felt);
-    EXPECT_EQ(m_table.pixel(100, 80 + H - 1), Felt);
+    EXPECT_EQ(m_table.pixel(120, 80 + H - 1), Felt);
 }
 
 TEST_F(PainterTest, ACardOverAnotherHasASilverBottomRightCorner)
