@@ -98,7 +98,8 @@ public:
     void drawShadow(const Rect& image, Target target);
 
     // ---- piles ----
-    // A pile fanned by its group's layout code, bottom card first, or its empty mark.
+    // A pile fanned by its group's layout code, bottom card first, or its empty mark. A squared
+    // reserve of several cards shows how many it holds in a box at its bottom-right corner.
     void drawPile(PileRef pile, Target target);
     // The whole table into the table buffer: the background, then foundations, reserves,
     // tableau piles and the stock group, then the decorations of the game type. The caller
@@ -121,6 +122,11 @@ private:
     int placements(Target target, Point window, Placement (&out)[2]) const;
     void drawPicture(const Bitmap& picture, const Corners& corners, int x, int y, int height, bool overlapped,
                      Target target);
+    // A box of one colour with the text centred in another (window coordinates).
+    void drawLabel(const Rect& box, std::string_view text, const TextStyle& style, Colour fill, Colour ink,
+                   Target target);
+    // The count of a squared reserve's cards over its top card, whose corner is at `card`.
+    void drawPileCount(Point card, int count, Target target);
     // What a picture drawn at (x, y) reaches: the table bottom and right follow it.
     void extendReach(int x, int y, int width, int height);
     Point pileCorner(PileRef pile) const;

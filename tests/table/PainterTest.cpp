@@ -298,5 +298,34 @@ TEST_F(PainterTest, StepFoundationsShowTheRankEachNeedsNext)
     EXPECT_EQ(m_table.pixel(400 + 35 - 10, 100 - 18), Felt) << "an empty foundation's box is the background";
 }
 
+// Only the top card of a squared reserve shows: a count at its bottom-right corner, inside the card,
+// tells how many wait beneath; a single card needs none.
+TEST_F(PainterTest, ASquaredReserveShowsHowManyCardsItHolds)
+{
+    const struct {
+        int cards;
+        std::vector<std::string> shown;
+    } cases[] = {{13, {"13"}}, {2, {"2"}}, {1, {}}};
+    place(reservePile(0), {300, 100});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards);
+        m_cards = {};
+        for (int card = 1; card <= c.cards; ++card)
+            deal(reservePile(0), {{card, Face::Up}});
+        const std::size_t before = m_table.texts().size();
+        painter().drawPile(reservePile(0), Target::Table);
+        std::vector<std::string> shown;
+        for (std::size_t i = before; i < m_table.texts().size(); ++i) {
+            const auto& t = m_table.texts()[i];
+            shown.push_back(t.text);
+            EXPECT_GT(t.topLeft.x, 300 + W / 2);
+            EXPECT_LT(t.topLeft.x, 300 + W);
+            EXPECT_GT(t.topLeft.y, 100 + H / 2);
+            EXPECT_LT(t.topLeft.y, 100 + H);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 } // namespace
 } // namespace kst
