@@ -83,11 +83,11 @@ void BM_DragStep(benchmark::State& state)
     const std::vector<MovingCard> cards = {{1, 0}, {2, 18}, {3, 36}, {4, 54}, {5, 72}};
     MovingImage image({&window, table.view.tableBuffer(), table.view.backgroundBuffer()}, table.view.pictures(),
                       table.graphics, cards);
-    image.showAt({300, 200}, true, 0);
+    image.showAt({300, 200}, true, {});
     int x = 300;
     for (auto _ : state) {
         x = x == 300 ? 303 : 300;
-        image.dragTo({x, 200 + (x - 300)}, true, 0);
+        image.dragTo({x, 200 + (x - 300)}, true, {});
     }
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);

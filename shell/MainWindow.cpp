@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -73,12 +74,19 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
     m_menus = new MainMenus(*this, *m_endOfGame);
 
-    m_tableScrollBar = new QScrollBar(Qt::Vertical, m_tableWidget);
-    m_tableScrollBar->setObjectName(QStringLiteral("tableScrollBar"));
-    m_tableScrollBar->setSingleStep(2);
-    m_tableScrollBar->setPageStep(50);
-    m_tableScrollBar->hide();
-    connect(m_tableScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrolled);
+    // The table's scroll bars, hidden until the table outgrows the window.
+    const auto tableBar = [this](Qt::Orientation orientation, const QString& name, int step, int page,
+                                 void (MainWindow::*follow)(int)) {
+        auto* bar = new QScrollBar(orientation, m_tableWidget);
+        bar->setObjectName(name);
+        bar->setSingleStep(step);
+        bar->setPageStep(page);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, follow);
+        return bar;
+    };
+    m_tableScrollBar = tableBar(Qt::Vertical, QStringLiteral("tableScrollBar"), 2, 50, &MainWindow::scrolled);
+    m_tableAcrossBar = tableBar(Qt::Horizontal, QStringLiteral("tableAcrossBar"), 10, 100, &MainWindow::scrolledAcross);
 
     m_pileSizeTip = new PileSizeTip(m_tableWidget);
 
@@ -384,19 +392,57 @@ void MainWindow::tableResized()
     }
     m_table->setDeviceScale(m_tableWidget->deviceScale());
     m_table->resized(tableWindow());
+    updateMinimumSize();
     placeScrollBar();
     showTable();
 }
 
+void MainWindow::updateMinimumSize()
+{
+    const TableWindow w = tableWindow();
+    const Game* game = m_table->gameOnTable() ? m_table->game() : nullptr;
+    if (game == m_minimumGame && w.top == m_minimumTop)
+        return;
+    m_minimumGame = game;
+    m_minimumTop = w.top;
+    const Size table = m_table->minimumTableArea();
+    if (table.width <= 0 || table.height <= 0) {
+        setMinimumSize(0, 0);
+        return;
+    }
+    // Menus, toolbar and status line around the table; a screen too small for it all scrolls
+    // the table instead.
+    const QSize around = size() - m_tableWidget->size();
+    QSize wanted(table.width + around.width(), table.height + around.height());
+    if (const QScreen* shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - size()));
+    setMinimumSize(wanted);
+}
+
 void MainWindow::placeScrollBar()
 {
+    const TableWindow w = tableWindow();
+    const ScrollBarState& across = m_table->acrossBar();
     const ScrollBarState& bar = m_table->scrollBar();
+    if (across.visible) {
+        const Rect place = acrossBarRect(w.clientWidth, w.clientHeight, w.scrollBarWidth, bar.visible);
+        const QSignalBlocker quiet(m_tableAcrossBar);
+        m_tableAcrossBar->setGeometry(place.x, place.y, place.width, place.height);
+        m_tableAcrossBar->setRange(0, across.maximum);
+        m_tableAcrossBar->setPageStep(std::max(1, place.width));
+        m_tableAcrossBar->setValue(across.position);
+        m_tableAcrossBar->show();
+        m_tableAcrossBar->raise();
+    } else {
+        m_tableAcrossBar->hide();
+    }
     if (!bar.visible) {
         m_tableScrollBar->hide();
         return;
     }
-    const TableWindow w = tableWindow();
-    const Rect place = scrollBarRect(w.clientWidth, w.clientHeight, w.scrollBarWidth, w.top - 2);
+    Rect place = scrollBarRect(w.clientWidth, w.clientHeight, w.scrollBarWidth, w.top - 2);
+    if (across.visible)
+        place.height -= w.scrollBarWidth; // the corner is the bar across's
     const QSignalBlocker quiet(m_tableScrollBar);
     m_tableScrollBar->setGeometry(place.x, place.y, place.width, place.height);
     m_tableScrollBar->setRange(0, bar.maximum);
@@ -408,6 +454,12 @@ void MainWindow::placeScrollBar()
 void MainWindow::scrolled(int position)
 {
     m_table->scrollTo(position);
+    showTable();
+}
+
+void MainWindow::scrolledAcross(int position)
+{
+    m_table->scrollAcrossTo(position);
     showTable();
 }
 
@@ -488,6 +540,9 @@ void MainWindow::rulesLoaded()
     m_table->setDeviceScale(m_tableWidget->deviceScale());
     std::string screen;
     m_table->prepareTable(screen);
+    m_minimumGame = nullptr; // new rules: the minimum size is worked out afresh
+    if (!m_firstActivationPending)
+        updateMinimumSize();
     if (!screen.empty())
         m_ports.messages.information(screen);
 }
@@ -551,6 +606,7 @@ void MainWindow::stateChanged()
     if (!game && m_table->gameOnTable()) {
         hidePileSizeTip();
         m_table->clearGame();
+        updateMinimumSize(); // no table left to make room for
         showTable();
     }
     m_solver->positionChanged();
@@ -716,22 +772,31 @@ void MainWindow::moved(QMouseEvent* event)
     }
 }
 
-// While cards are dragged near the top or bottom of a scrolled table, the table follows.
+// While cards are dragged near an edge of a scrolled table, the table follows.
 void MainWindow::autoScroll(QPoint at)
 {
+    constexpr int Step = 50, Near = 5;
     const ScrollBarState& bar = m_table->scrollBar();
-    constexpr int Step = 50;
     int position = bar.position;
-    if (bar.position > 0 && at.y() - 5 < m_menus->toolbarHeight() + 1)
+    if (bar.position > 0 && at.y() - Near < m_menus->toolbarHeight() + 1)
         position = bar.position - Step;
-    else if (bar.visible && at.y() + 5 > m_tableWidget->height() && bar.position < bar.maximum)
+    else if (bar.visible && at.y() + Near > m_tableWidget->height() && bar.position < bar.maximum)
         position = bar.position + Step;
-    if (position == bar.position)
+    const ScrollBarState& across = m_table->acrossBar();
+    int acrossPosition = across.position;
+    const int right = m_tableWidget->width() - (bar.visible ? m_tableScrollBar->width() : 0);
+    if (across.position > 0 && at.x() - Near < 0)
+        acrossPosition = across.position - Step;
+    else if (across.visible && at.x() + Near > right && across.position < across.maximum)
+        acrossPosition = across.position + Step;
+    if (position == bar.position && acrossPosition == across.position)
         return;
     m_table->scrollTo(position);
+    m_table->scrollAcrossTo(acrossPosition);
     {
-        const QSignalBlocker quiet(m_tableScrollBar);
+        const QSignalBlocker quiet(m_tableScrollBar), quietAcross(m_tableAcrossBar);
         m_tableScrollBar->setValue(m_table->scrollBar().position);
+        m_tableAcrossBar->setValue(m_table->acrossBar().position);
     }
     showTable();
     m_pointer->tableScrolled();

@@ -228,8 +228,13 @@ private:
     void registerPointerShapes();
     TableWindow tableWindow() const;
     void tableResized();
+    // The bars down the right and across the bottom, as the table's scrolling stands.
     void placeScrollBar();
     void scrolled(int position);
+    void scrolledAcross(int position);
+    // The window no smaller than the game's table with the smallest cards (menus, toolbar and
+    // status line around it), nor than the screen allows: a game changed or the toolbar did.
+    void updateMinimumSize();
     // The deal shown card by card, when the player wants it.
     void paintDeal();
     // The cards of a move the player did not drag, gliding one by one from where they lay in
@@ -282,6 +287,10 @@ private:
     MainMenus* m_menus = nullptr; // the menus, popup menus and toolbars
     PileSizeTip* m_pileSizeTip = nullptr; // how many cards the pile under the pointer holds
     QScrollBar* m_tableScrollBar = nullptr;
+    QScrollBar* m_tableAcrossBar = nullptr;
+    // What the window's minimum size was worked out for: the game's rules, the table's top.
+    const Game* m_minimumGame = nullptr;
+    int m_minimumTop = -1;
     QTimer* m_timer = nullptr;
     std::map<InputFilter::Kind, std::unique_ptr<InputFilter>> m_filters;
     std::map<int, QCursor> m_cursors;

@@ -103,7 +103,7 @@ void fillAll(Bitmap& bitmap, Colour colour)
 void showOnWindow(const Bitmap& buffer, const BackgroundRequest& request)
 {
     if (request.window)
-        request.window->copyFrom(buffer, {0, request.scrollOffset, request.window->width(), request.window->height()},
+        request.window->copyFrom(buffer, {request.scrollOffset.x, request.scrollOffset.y, request.window->width(), request.window->height()},
                                  {0, 0});
 }
 

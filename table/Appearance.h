@@ -156,9 +156,9 @@ struct BackgroundRequest {
     // the fade's end colour.
     int fadeHeight = 0;
     // The window canvas, when the background is to show at once: it gets the visible part of
-    // the buffer, scrollOffset rows down.
+    // the buffer from the scroll offset on.
     Bitmap* window = nullptr;
-    int scrollOffset = 0;
+    Point scrollOffset{};
 };
 
 // The colour of the default background on this display.

@@ -17,7 +17,7 @@ bool hitTopCard(const HitTestTable& t, PileRef ref, FanStyle style, Point point,
     if (!t.positions.isPlaced(ref))
         return false;
     const Pile& pile = *t.cards.piles.pile(ref);
-    const Point base{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
+    const Point base = pileOnWindow(t.positions, ref, t.scrollOffset);
     Point corner = base;
     if (style.spread != Spread::Stacked && pile.size() > 0) {
         const Fan fan = fanOf(pile, style, t.cards.deck, t.steps, t.card);
@@ -40,7 +40,7 @@ PileHit hitTest(const HitTestTable& t, Point point)
         const PileRef ref{PileGroup::Stock, std::int8_t(i)};
         if (!t.positions.isPlaced(ref))
             continue;
-        const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
+        const Point p = pileOnWindow(t.positions, ref, t.scrollOffset);
         if (within(point.x, p.x, p.x + cardWidth) && within(point.y, p.y, p.y + cardHeight)) {
             const Pile& pile = *t.cards.piles.pile(ref);
             return {{ref, pile.size() - 1}, pile.top(), p};
@@ -57,7 +57,7 @@ PileHit hitTest(const HitTestTable& t, Point point)
         if (!t.positions.isPlaced(ref))
             continue;
         const Pile& pile = t.cards.piles.tableau[std::size_t(i)];
-        const Point p{pileX(t.positions, ref), pileY(t.positions, ref, t.scrollOffset)};
+        const Point p = pileOnWindow(t.positions, ref, t.scrollOffset);
         const Fan fan = spread == Spread::Stacked ? Fan{} : fanOf(pile, style, t.cards.deck, t.steps, t.card);
         const int alongLength = spread == Spread::Stacked ? cardHeight : fan.length;
         const bool right = spread == Spread::Right;

@@ -237,52 +237,59 @@ LayoutInputs withFitCard(LayoutInputs in, int width)
     return in;
 }
 
+std::vector<PileArea> dealtPileAreas(const RuleTable& rules, const PilePositions& positions, CardSize card)
+{
+    const FanSteps steps = setFanSteps(rules, FitCardSize, card);
+    const FanCode tableauCode = tableauFanCode(rules);
+    std::vector<PileArea> areas;
+    const auto add = [&](PileRef pile, int width) {
+        if (positions.isPlaced(pile))
+            areas.push_back({pile, {positions.at(pile).x, positions.at(pile).y, width, card.height}});
+    };
+    const auto count = [&rules](int index, int most) { return std::clamp(int(rules[index]), 0, most); };
+    for (int i = 0; i < count(Rule::StockGroupPiles, PileGroups::StockEntries); ++i)
+        add({PileGroup::Stock, std::int8_t(i)}, card.width);
+    for (int i = 0; i < count(Rule::FoundationCount, Rule::MaxFoundations); ++i)
+        add(foundationPile(i), card.width);
+    for (int i = 0; i < count(Rule::ReserveCount, Rule::MaxReserves); ++i)
+        add(reservePile(i), card.width);
+    for (int i = 0; i < count(Rule::TableauCount, Rule::MaxTableaus); ++i)
+        add(tableauPile(i), fansRight(tableauCode) ? fanLength(tableauCode, dealtTo(rules, i), steps, card) : card.width);
+    return areas;
+}
+
 bool cardFits(const RuleTable& rules, const LayoutInputs& in, FitLevel level)
 {
     const PilePositions positions = computeLayout(rules, in);
-    const FanSteps steps = setFanSteps(rules, FitCardSize, in.card);
-    const CardSize card = in.card;
-    const FanCode tableauCode = tableauFanCode(rules);
-    const bool tableauRight = fansRight(tableauCode);
-    const bool tableauDown = tableauCode == FanCode::Down || tableauCode == FanCode::DownTopOnly;
-    // A whole suit: a tableau fanned downward can take a run of thirteen cards on its dealt ones.
-    constexpr int SuitCards = 13;
-
-    std::vector<Rect> areas;
-    const auto add = [&](PileRef pile, int width, int height) {
-        if (!positions.isPlaced(pile))
-            return true;
-        const Point at = positions.at(pile);
-        const Rect area{at.x, at.y, width, height};
-        if (area.x < 0 || area.right() > in.width || area.y < in.top || area.bottom() > in.bottom + 1)
+    const std::vector<PileArea> areas = dealtPileAreas(rules, positions, in.card);
+    // As far from the right edge as the layout keeps from the left one.
+    const int right = in.width - computeLayoutBase(rules, in).leftMargin;
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        const Rect& area = areas[a].area;
+        if (area.x < 0 || area.right() > right || area.y < in.top || area.bottom() > in.bottom + 1)
             return false;
-        for (const Rect& other : areas)
-            if (area.x < other.right() && other.x < area.right() && area.y < other.bottom() && other.y < area.bottom())
-                return false;
-        areas.push_back(area);
-        return true;
-    };
-    const auto count = [&rules](int index, int most) { return std::clamp(int(rules[index]), 0, most); };
-
-    for (int i = 0; i < count(Rule::StockGroupPiles, PileGroups::StockEntries); ++i)
-        if (!add({PileGroup::Stock, std::int8_t(i)}, card.width, card.height))
-            return false;
-    for (int i = 0; i < count(Rule::FoundationCount, Rule::MaxFoundations); ++i)
-        if (!add(foundationPile(i), card.width, card.height))
-            return false;
-    for (int i = 0; i < count(Rule::ReserveCount, Rule::MaxReserves); ++i)
-        if (!add(reservePile(i), card.width, card.height))
-            return false;
-    for (int i = 0; i < count(Rule::TableauCount, Rule::MaxTableaus); ++i) {
-        const DealtCards dealt = dealtTo(rules, i);
-        const int width = tableauRight ? fanLength(tableauCode, dealt, steps, card) : card.width;
-        if (!add(tableauPile(i), width, card.height))
-            return false;
-        if (level == FitLevel::RoomToGrow && tableauDown && positions.isPlaced(tableauPile(i))) {
-            const DealtCards grown{dealt.down, std::max(dealt.up, SuitCards)};
-            if (positions.at(tableauPile(i)).y + fanLength(tableauCode, grown, steps, card) > in.bottom + 1)
+        for (std::size_t b = 0; b < a; ++b) {
+            const Rect& other = areas[b].area;
+            if (area.x < other.right() + MinimumPileGap && other.x < area.right() + MinimumPileGap
+                && area.y < other.bottom() + MinimumPileGap && other.y < area.bottom() + MinimumPileGap)
                 return false;
         }
+    }
+    if (level == FitLevel::Piles)
+        return true;
+    // A whole suit: a tableau fanned downward can take a run of thirteen cards on its dealt ones.
+    constexpr int SuitCards = 13;
+    const FanCode tableauCode = tableauFanCode(rules);
+    if (tableauCode != FanCode::Down && tableauCode != FanCode::DownTopOnly)
+        return true;
+    const FanSteps steps = setFanSteps(rules, FitCardSize, in.card);
+    for (const PileArea& a : areas) {
+        if (a.pile.group != PileGroup::Tableau)
+            continue;
+        const DealtCards dealt = dealtTo(rules, a.pile.index);
+        const DealtCards grown{dealt.down, std::max(dealt.up, SuitCards)};
+        if (a.area.y + fanLength(tableauCode, grown, steps, in.card) > in.bottom + 1)
+            return false;
     }
     return true;
 }
@@ -294,6 +301,69 @@ CardSize fitCardSize(const RuleTable& rules, const LayoutInputs& in)
             if (cardFits(rules, withFitCard(in, width), level))
                 return fitCardOfWidth(width);
     return fitCardOfWidth(FitWidthMinimum);
+}
+
+// ---- the room a table needs ------------------------------------------------------------------
+
+namespace {
+
+// Wider than any screen the program meets: the search for the least width starts here.
+constexpr int WidestTable = 4096;
+constexpr int TallestTable = 4096;
+
+// The least value of a layout length from which up to `most` the piles fit; `fallback` when they
+// do not fit even at `most`. Searched from the top down, as a few lengths (where a margin or gap
+// changes with the window) may fit below lengths that do not.
+template <typename Setter>
+int leastFittingLength(const RuleTable& rules, LayoutInputs in, int most, int fallback, Setter set)
+{
+    set(in, most);
+    if (!cardFits(rules, in, FitLevel::Piles))
+        return fallback;
+    int length = most;
+    // Coarse steps first, then pixel by pixel below the last one that fitted.
+    constexpr int Step = 32;
+    while (length > Step) {
+        set(in, length - Step);
+        if (!cardFits(rules, in, FitLevel::Piles))
+            break;
+        length -= Step;
+    }
+    while (length > 1) {
+        set(in, length - 1);
+        if (!cardFits(rules, in, FitLevel::Piles))
+            break;
+        --length;
+    }
+    return length;
+}
+
+void setWidth(LayoutInputs& in, int width) { in.width = width; }
+
+} // namespace
+
+int tableWidthNeeded(const RuleTable& rules, const LayoutInputs& in)
+{
+    LayoutInputs tall = in;
+    tall.bottom = TallestTable; // only the width is in question
+    return leastFittingLength(rules, tall, WidestTable, in.width, setWidth);
+}
+
+Size minimumTableSize(const RuleTable& rules, const LayoutInputs& in)
+{
+    LayoutInputs smallest = withFitCard(in, FitWidthMinimum);
+    const int outside = in.height - in.bottom;
+    const auto setHeight = [outside](LayoutInputs& i, int height) {
+        i.bottom = height - 1;
+        i.height = height + outside;
+    };
+    setHeight(smallest, TallestTable);
+    smallest.width = tableWidthNeeded(rules, smallest);
+    const int height = leastFittingLength(rules, smallest, TallestTable, TallestTable, setHeight);
+    setHeight(smallest, height);
+    // A low window narrows the usable width: the width once more for the height found.
+    smallest.width = tableWidthNeeded(rules, smallest);
+    return {smallest.width, height};
 }
 
 // ---- device pixels ---------------------------------------------------------------------------

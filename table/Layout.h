@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kst {
 
@@ -90,6 +91,10 @@ FanSteps setFanSteps(const RuleTable& rules, char cardSizeLetter, CardSize card 
 
 // ---- pile positions --------------------------------------------------------------------------
 
+// The least room the layout leaves between neighbouring piles, at every card size: piles that
+// touch read as one.
+inline constexpr int MinimumPileGap = 4;
+
 inline constexpr int StockNotPlaced = -10000;
 inline constexpr int FoundationNotPlaced = -10001;
 inline constexpr int TableauNotPlaced = -10002;
@@ -123,11 +128,11 @@ struct PilePositions {
 
 int notPlacedMarker(PileGroup group);
 
-// pileY: every reader of a pile's y goes through the scroll offset; x never scrolls.
-inline int pileX(const PilePositions& positions, PileRef ref) { return positions.at(ref).x; }
-inline int pileY(const PilePositions& positions, PileRef ref, int scrollOffset)
+// Where a pile lies on the window: every reader of a pile's place goes through the scroll offset,
+// how far the table is scrolled across (x) and down (y).
+inline Point pileOnWindow(const PilePositions& positions, PileRef ref, Point scrollOffset)
 {
-    return positions.at(ref).y - scrollOffset;
+    return positions.at(ref) - scrollOffset;
 }
 
 // ---- computing the layout --------------------------------------------------------------------
@@ -165,10 +170,20 @@ PilePositions computeLayout(const RuleTable& rules, const LayoutInputs& in);
 
 // ---- the card that fits the window -----------------------------------------------------------
 
+// The area each pile in use covers once dealt (a pile fanned to the right or laid side by side
+// with the cards it is dealt, any other pile one card), in table pixels; piles not placed are
+// left out.
+struct PileArea {
+    PileRef pile;
+    Rect area;
+};
+std::vector<PileArea> dealtPileAreas(const RuleTable& rules, const PilePositions& positions, CardSize card);
+
 // How much of the game a card size must fit. Piles: every pile in use lies inside the window
-// (in.width across, in.top to in.bottom down) without touching another, a pile fanned to the
-// right or laid side by side with the cards it is dealt. RoomToGrow: besides, every tableau
-// pile fanned downward has room below it for its dealt cards and at least a whole suit.
+// (in.width across, in.top to in.bottom down) at least MinimumPileGap from every other, and no
+// nearer the right edge than the layout's left margin is to the left one. RoomToGrow: besides,
+// every tableau pile fanned downward has room below it for its dealt cards and at least a whole
+// suit.
 enum class FitLevel { Piles, RoomToGrow };
 
 // Whether the layout with a card of in.card (shadow width and fan steps scaled with it) fits.
@@ -181,6 +196,19 @@ LayoutInputs withFitCard(LayoutInputs in, int width);
 // size leaves that room, the largest whose piles fit; where none does, the smallest. in.card is
 // not read.
 CardSize fitCardSize(const RuleTable& rules, const LayoutInputs& in);
+
+// ---- the room a table needs ------------------------------------------------------------------
+
+// The narrowest layout width (in.width) at and above which the piles of the game fit with the
+// card of `in`, whatever the other inputs say; at least in.width when even the widest table
+// tried does not fit (then the table is as wide as the window).
+int tableWidthNeeded(const RuleTable& rules, const LayoutInputs& in);
+
+// The smallest table area at which the piles of the game fit with the smallest cards a player can
+// choose (the medium card, the fit card's least size): its width (the layout width) and height
+// (to in.bottom + 1). in.height - in.bottom, the window's rows outside the table, is kept; the
+// card and size fields are not read.
+Size minimumTableSize(const RuleTable& rules, const LayoutInputs& in);
 
 // ---- device pixels ---------------------------------------------------------------------------
 
@@ -198,7 +226,7 @@ struct HitTestTable {
     const PilePositions& positions;
     const FanSteps& steps;
     CardSize card;
-    int scrollOffset = 0;
+    Point scrollOffset{};
 };
 
 struct PileHit {
@@ -250,5 +278,7 @@ ScrollSync syncScrollOffset(int oldOffset, int barPosition);
 
 // toolbarBottom: bottom of the large toolbar when visible, else of the small one, else 0.
 Rect scrollBarRect(int clientWidth, int clientHeight, int barWidth, int toolbarBottom);
+// The bar across the bottom of the table, short of the bar down the right when that one shows.
+Rect acrossBarRect(int clientWidth, int clientHeight, int barHeight, bool barDownShown);
 
 } // namespace kst

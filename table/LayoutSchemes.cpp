@@ -4,6 +4,7 @@
 #include "table/Layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace kst {
@@ -24,6 +25,26 @@ int rowDigit(const RuleTable& rules, int index)
 char rowChar(const RuleTable& rules, int index) { return std::to_string(rules[index]).front(); }
 
 int countOf(const RuleTable& rules, int index, int maximum) { return std::clamp(int(rules[index]), 0, maximum); }
+
+// A row of piles side by side: where its first pile lies and the gap between neighbours.
+struct RowFit {
+    int first = 0;
+    int gap = 0;
+};
+
+// A row of `count` piles `width` wide (plus `extra` pixels of wider gaps of its own) centred in
+// `span` with equal margins of at least `margin` on both sides. The gap is `preferredGap` where
+// the row has room for it, otherwise as large as the room allows but never below minGap. A row
+// too wide even then starts at the margin: the table is wider than the window and scrolls.
+RowFit fitRow(int count, int width, int extra, int preferredGap, int minGap, int span, int margin)
+{
+    int gap = preferredGap;
+    const int room = span - 2 * margin - count * width - extra;
+    if (count > 1 && (count - 1) * gap > room)
+        gap = std::max(minGap, room >= 0 ? room / (count - 1) : 0);
+    const int rowWidth = count * width + std::max(count - 1, 0) * gap + extra;
+    return {std::max(margin, trunc(double(span - rowWidth) / 2)), gap};
+}
 
 struct Pass {
     const RuleTable& rules;
@@ -46,6 +67,15 @@ struct Pass {
     Point& stock() { return pos.stock(); }
     Point& waste() { return pos.waste(); }
     int t1() const { return pos.tableau[0].x; }
+    // The right edge of the stock group's piles on row y; far left when none lies there.
+    int stockGroupRight(int y) const
+    {
+        int right = std::numeric_limits<int>::min() / 2;
+        for (int i = 0; i < std::min(stockPiles, PileGroups::StockEntries); ++i)
+            if (const Point p = pos.stockGroup[std::size_t(i)]; p.y == y && p.x != StockNotPlaced)
+                right = std::max(right, p.x + cardWidth);
+        return right;
+    }
 
     void placeTableau();
     void placeCentredRow(int y);
@@ -66,29 +96,24 @@ struct Pass {
 // 001, 014, 015: one centred row whose gap shrinks with the number of piles.
 void Pass::placeCentredRow(int y)
 {
+    // Piles of the stock group standing over the first columns need a wider gap for their shadows:
+    // over every gap in 001, over theirs alone in 014 and 015.
+    constexpr int StockOverGap = 15;
     const bool stockOver = stockScheme == 4 || wasteScheme == 4;
-    int gap = std::clamp(trunc(double(base.usableWidth - tableaus * cardWidth) / (tableaus + 1)), 4, 20);
-    if (tableauScheme == 1 && stockOver && gap < 15)
-        gap = 15;
-    int x1 = trunc(double(base.usableWidth - (tableaus - 1) * gap - tableaus * cardWidth) / 2);
-    const int leftMargin = base.leftMargin;
-    if (x1 < leftMargin) {
-        if (tableauScheme == 1) {
-            x1 = leftMargin;
-        } else {
-            // A single pile has no gaps to take the room from.
-            if (tableaus > 1)
-                gap = std::clamp(gap - trunc(double(leftMargin - x1) / (tableaus - 1) + 0.99), 4, 20);
-            x1 = in.screen.width < 650 ? leftMargin - 2 : leftMargin;
-        }
-    }
-    columnGap = gap;
-    // The first stockPiles columns carry the stock group above them and keep the wider gap.
-    const bool widerFirstGaps = tableauScheme != 1 && stockOver && gap < 15;
-    int x = x1;
+    const bool everyGapWide = tableauScheme == 1 && stockOver;
+    const int minGap = everyGapWide ? StockOverGap : MinimumPileGap;
+    const int preferred = std::clamp(trunc(double(base.usableWidth - tableaus * cardWidth) / (tableaus + 1)), minGap, 20);
+    const int wideGaps = !everyGapWide && stockOver && preferred < StockOverGap ? std::clamp(stockPiles - 1, 0, tableaus - 1) : 0;
+    // The wide gaps count as ordinary ones plus the extra width they take.
+    RowFit row = fitRow(tableaus, cardWidth, 0, preferred, minGap, base.usableWidth, base.leftMargin);
+    if (wideGaps > 0)
+        row = fitRow(tableaus, cardWidth, wideGaps * (StockOverGap - row.gap), row.gap, minGap, base.usableWidth,
+                     base.leftMargin);
+    columnGap = row.gap;
+    int x = row.first;
     for (int i = 0; i < tableaus; ++i) {
         tableau(i) = {x, y};
-        x += cardWidth + (widerFirstGaps && i + 1 < stockPiles ? 15 : gap);
+        x += cardWidth + (i < wideGaps ? StockOverGap : row.gap);
     }
 }
 
@@ -156,10 +181,10 @@ void Pass::placeTableau()
     case 14:
     case 15: placeCentredRow(y); break;
     case 2: {
-        const int gap = base.usableWidth >= 650 ? 10 : 5;
-        const int x1 = tableauStartX != 0 ? tableauStartX : trunc(double(base.usableWidth - tableaus * cardWidth - (tableaus - 1) * gap) / 2);
-        columnGap = gap;
-        placeRow(0, tableaus, x1, y, cardWidth + gap);
+        const RowFit row = fitRow(tableaus, cardWidth, 0, base.usableWidth >= 650 ? 10 : 5, MinimumPileGap,
+                                  base.usableWidth, base.leftMargin);
+        columnGap = row.gap;
+        placeRow(0, tableaus, tableauStartX != 0 ? tableauStartX : row.first, y, cardWidth + row.gap);
         break;
     }
     case 3:
@@ -204,8 +229,14 @@ void Pass::placeStock()
         }
         break;
     case 5:
-        for (int i = 0; i < std::min(stockPiles, 3); ++i)
-            pos.stockGroup[std::size_t(i)] = {leftMargin + i * (leftMargin + cardWidth), y};
+        // Spaced by the margin, but never ahead of the tableau column below, so that the group
+        // stays clear of the piles that stand over the later columns.
+        for (int i = 0; i < std::min(stockPiles, 3); ++i) {
+            int x = leftMargin + i * (leftMargin + cardWidth);
+            if (i < tableaus && pos.tableau[std::size_t(i)].x >= leftMargin)
+                x = std::min(x, pos.tableau[std::size_t(i)].x);
+            pos.stockGroup[std::size_t(i)] = {x, y};
+        }
         break;
     case 11:
         waste() = {t1() - 45 - cardWidth, y};
@@ -241,7 +272,7 @@ void Pass::placeStock()
 void Pass::placeFoundations()
 {
     // The reserves derive their gap from the tableau gap even in a game without foundations.
-    smallGap = std::max(1, columnGap / 3);
+    smallGap = std::max(MinimumPileGap, columnGap / 3);
     if (foundationCount < 1)
         return;
     const int y = row(Rule::FoundationRow);
@@ -253,21 +284,26 @@ void Pass::placeFoundations()
             if (const int t = tableaus - foundationCount + j; t >= 0 && t < tableaus)
                 foundations(j).x = pos.tableau[std::size_t(t)].x;
     };
-    const auto leftOf = [this](int lastX, int step) {
+    // Packed leftward from lastX, closer together where they would reach the stock group on
+    // their row, but never nearer each other than the least gap.
+    const auto leftOf = [this, y](int lastX, int step) {
+        if (const int clear = stockGroupRight(y) + MinimumPileGap; foundationCount > 1 && lastX - (foundationCount - 1) * step < clear)
+            step = std::max(cardWidth + MinimumPileGap, trunc(double(lastX - clear) / (foundationCount - 1)));
         for (int j = foundationCount - 1; j >= 0; --j)
             foundations(j).x = lastX - (foundationCount - 1 - j) * step;
     };
     switch (foundationScheme) {
     case 1:
-        smallGap = std::max(1, trunc(double(base.usableWidth - foundationCount * cardWidth - 2) / (foundationCount + 1)));
+        smallGap = std::max(MinimumPileGap, trunc(double(base.usableWidth - foundationCount * cardWidth - 2) / (foundationCount + 1)));
         for (int j = 0; j < foundationCount; ++j)
             foundations(j).x = smallGap + j * (cardWidth + smallGap);
         break;
     case 2: {
-        smallGap = std::max(1, columnGap / 2);
-        const int x1 = trunc(double(base.usableWidth - foundationCount * cardWidth - (foundationCount - 1) * smallGap) / 2);
+        const RowFit row = fitRow(foundationCount, cardWidth, 0, std::max(MinimumPileGap, columnGap / 2), MinimumPileGap,
+                                  base.usableWidth, base.leftMargin);
+        smallGap = row.gap;
         for (int j = 0; j < foundationCount; ++j)
-            foundations(j).x = x1 + j * (cardWidth + smallGap);
+            foundations(j).x = row.first + j * (cardWidth + smallGap);
         break;
     }
     case 7:

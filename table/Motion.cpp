@@ -82,29 +82,29 @@ Rect MovingImage::coveredAt(Point at, bool shadow) const
     return {at.x, at.y, width() + margin, height() + margin};
 }
 
-void MovingImage::restore(const Rect& area, int scrollOffset)
+void MovingImage::restore(const Rect& area, Point scrollOffset)
 {
     if (!m_surfaces.window || area.isEmpty())
         return;
-    m_surfaces.window->copyFrom(m_surfaces.table, {area.x, area.y + scrollOffset, area.width, area.height},
+    m_surfaces.window->copyFrom(m_surfaces.table, {area.x + scrollOffset.x, area.y + scrollOffset.y, area.width, area.height},
                                 {area.x, area.y});
     if (onDrawn)
         onDrawn(area);
 }
 
-void MovingImage::drawAt(Point at, int scrollOffset)
+void MovingImage::drawAt(Point at, Point scrollOffset)
 {
     if (!m_surfaces.window)
         return;
     // What lies beneath the picture on the window is the table buffer.
     drawCardPicture(*m_surfaces.window, *m_image, m_corners, at, height(), [&](const CornerPixel& c) {
-        return m_surfaces.table.pixel(at.x + c.x, at.y + scrollOffset + c.y);
+        return m_surfaces.table.pixel(at.x + scrollOffset.x + c.x, at.y + scrollOffset.y + c.y);
     });
     if (onDrawn)
         onDrawn(coveredAt(at, true));
 }
 
-void MovingImage::showAt(Point at, bool shadow, int scrollOffset)
+void MovingImage::showAt(Point at, bool shadow, Point scrollOffset)
 {
     if (m_shown)
         restore(coveredAt(m_at, m_shadowShown), scrollOffset);
@@ -116,7 +116,7 @@ void MovingImage::showAt(Point at, bool shadow, int scrollOffset)
         drawCardShadow(*m_surfaces.window, m_pictures, {at.x, at.y, width(), height()});
 }
 
-void MovingImage::dragTo(Point at, bool shadow, int scrollOffset)
+void MovingImage::dragTo(Point at, bool shadow, Point scrollOffset)
 {
     if (!m_shown || (at == m_at && shadow == m_shadowShown)) {
         if (!m_shown)
@@ -142,7 +142,7 @@ void MovingImage::dragTo(Point at, bool shadow, int scrollOffset)
         drawCardShadow(*m_surfaces.window, m_pictures, {at.x, at.y, width(), height()});
 }
 
-void MovingImage::hide(int scrollOffset)
+void MovingImage::hide(Point scrollOffset)
 {
     if (m_shown)
         restore(coveredAt(m_at, m_shadowShown), scrollOffset);
@@ -150,10 +150,10 @@ void MovingImage::hide(int scrollOffset)
     m_shadowShown = false;
 }
 
-void MovingImage::commit(int scrollOffset)
+void MovingImage::commit(Point scrollOffset)
 {
     Bitmap& table = m_surfaces.table;
-    const Point at{m_at.x, m_at.y + scrollOffset};
+    const Point at = m_at + scrollOffset;
     drawCardPicture(table, *m_image, m_corners, at, height(),
                     [&](const CornerPixel& c) { return table.pixel(at.x + c.x, at.y + c.y); });
 }

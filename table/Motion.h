@@ -48,15 +48,15 @@ public:
     int shadowWidth() const { return m_pictures.shadowWidth(); }
 
     // Shows the picture at a window point (with the shadow when asked), remembering the place.
-    void showAt(Point at, bool shadow, int scrollOffset);
+    void showAt(Point at, bool shadow, Point scrollOffset);
     // Follows the pointer: a move under one pixel does nothing; otherwise what the new place no
     // longer covers is given back from the table buffer, and the picture drawn at the new place.
     // The table buffer itself does not change.
-    void dragTo(Point at, bool shadow, int scrollOffset);
+    void dragTo(Point at, bool shadow, Point scrollOffset);
     // Gives the whole covered area (shadow included) back from the table buffer.
-    void hide(int scrollOffset);
+    void hide(Point scrollOffset);
     // Copies the picture into the table buffer at its place, so it stays after a repaint.
-    void commit(int scrollOffset);
+    void commit(Point scrollOffset);
 
     Point position() const { return m_at; }
     bool isShown() const { return m_shown; }
@@ -66,8 +66,8 @@ public:
 
 private:
     // The picture, its corners blended with the table buffer beneath.
-    void drawAt(Point at, int scrollOffset);
-    void restore(const Rect& area, int scrollOffset);
+    void drawAt(Point at, Point scrollOffset);
+    void restore(const Rect& area, Point scrollOffset);
     // The picture's area at a place, with the shadow's strips when it has them.
     Rect coveredAt(Point at, bool shadow) const;
 
@@ -118,7 +118,7 @@ struct MotionTiming {
     MotionPace& pace;
     int speed = 10;        // Speed_Move_Card: milliseconds each step lasts; 0 or less, as a fine step
     bool shadowed = true;  // Cards_Shadowed
-    int scrollOffset = 0;
+    Point scrollOffset{};
 };
 
 // How long a step of a fine move lasts: a Freecell deal takes about a second.

@@ -4,6 +4,7 @@
 #include "engine/RuleCodes.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kst {
 
@@ -13,6 +14,7 @@ constexpr int NotPlacedBelow = -9999;
 constexpr Colour Silver = rgb(192, 192, 192);
 constexpr Colour White = rgb(255, 255, 255);
 constexpr Colour Black = rgb(0, 0, 0);
+constexpr Colour CountBox = rgb(40, 40, 96);
 
 bool placed(int x, int y)
 {
@@ -103,7 +105,7 @@ EmptyMark emptyMarkFor(EmptyKind kind, int pileIndex, const TableScene& scene)
 
 // ---- the painter ------------------------------------------------------------------------------
 
-TablePainter::TablePainter(TableSurfaces surfaces, const TableScene& scene, int scrollOffset)
+TablePainter::TablePainter(TableSurfaces surfaces, const TableScene& scene, Point scrollOffset)
     : m_surfaces(surfaces), m_scene(scene), m_scrollOffset(scrollOffset)
 {
 }
@@ -114,14 +116,14 @@ int TablePainter::placements(Target target, Point window, Placement (&out)[2]) c
     if (target != Target::Table && m_surfaces.window)
         out[n++] = {m_surfaces.window, window};
     if (target != Target::Window)
-        out[n++] = {&m_surfaces.table, {window.x, window.y + m_scrollOffset}};
+        out[n++] = {&m_surfaces.table, window + m_scrollOffset};
     return n;
 }
 
 void TablePainter::extendReach(int x, int y, int width, int height)
 {
-    m_tableBottom = std::max(m_tableBottom, y + height + m_scrollOffset);
-    m_tableRight = std::max(m_tableRight, x + width);
+    m_tableBottom = std::max(m_tableBottom, y + height + m_scrollOffset.y);
+    m_tableRight = std::max(m_tableRight, x + width + m_scrollOffset.x);
 }
 
 void drawCardPicture(Bitmap& target, const Bitmap& picture, const Corners& corners, Point at, int height,
@@ -158,7 +160,7 @@ void TablePainter::drawPicture(const Bitmap& picture, const Corners& corners, in
             // The corner pixel itself and its two neighbours, not a see-through edge above it.
             if (overlapped && (w - 1 - c.x) + (h - 1 - c.y) <= 1)
                 return Silver;
-            return 2 * c.y >= h ? m_surfaces.background.pixel(x + c.x, y + m_scrollOffset + c.y)
+            return 2 * c.y >= h ? m_surfaces.background.pixel(x + m_scrollOffset.x + c.x, y + m_scrollOffset.y + c.y)
                                 : surface.pixel(o.x + c.x, o.y + c.y);
         });
     }
@@ -197,7 +199,7 @@ void TablePainter::drawEmptyMark(EmptyKind kind, int x, int y, Target target, in
     const int n = placements(target, {x, y}, at);
     for (int p = 0; p < n; ++p) {
         // The mark is see-through: it goes over the bare background, never over an old mark.
-        at[p].surface->copyFrom(m_surfaces.background, {x, y + m_scrollOffset, size.width, size.height}, at[p].at);
+        at[p].surface->copyFrom(m_surfaces.background, {x + m_scrollOffset.x, y + m_scrollOffset.y, size.width, size.height}, at[p].at);
         if (picture)
             at[p].surface->blendFrom(*picture, {0, 0, picture->width(), picture->height()}, at[p].at);
     }
@@ -243,8 +245,7 @@ void TablePainter::drawShadow(const Rect& image, Target target)
 
 Point TablePainter::pileCorner(PileRef pile) const
 {
-    const Point p = m_scene.positions.at(pile);
-    return {p.x, p.y - m_scrollOffset};
+    return pileOnWindow(m_scene.positions, pile, m_scrollOffset);
 }
 
 FanStyle TablePainter::fanStyleOf(PileRef pile) const
@@ -300,6 +301,9 @@ void TablePainter::drawPile(PileRef pile, Target target)
         drawOne(cards->top(), base, false);
         if (pile == StockPile)
             drawShadow({base.x, base.y, card.width, card.height}, target);
+        // A squared reserve hides how many cards wait under its top one; the player needs to know.
+        if (pile.group == PileGroup::Reserve && count > 1)
+            drawPileCount(base, count, target);
         return;
     }
     const Fan fan = fanOf(*cards, style, m_scene.cards.deck, m_scene.steps, card);
@@ -349,7 +353,7 @@ void TablePainter::repairPile(PileRef pile, const Pile& oldCards, Target target)
     const int n = placements(target, {cleared.x, cleared.y}, at);
     for (int p = 0; p < n; ++p)
         at[p].surface->copyFrom(m_surfaces.background,
-                                {cleared.x, cleared.y + m_scrollOffset, cleared.width, cleared.height}, at[p].at);
+                                {cleared.x + m_scrollOffset.x, cleared.y + m_scrollOffset.y, cleared.width, cleared.height}, at[p].at);
 
     drawPile(pile, target);
     // Whatever else reached into the cleared area is drawn again over it, in paint order.
@@ -370,6 +374,33 @@ void TablePainter::repairPile(PileRef pile, const Pile& oldCards, Target target)
         drawPile(StockPile, target);
 }
 
+void TablePainter::drawLabel(const Rect& box, std::string_view text, const TextStyle& style, Colour fill, Colour ink,
+                             Target target)
+{
+    Placement at[2];
+    const int n = placements(target, {box.x, box.y}, at);
+    for (int p = 0; p < n; ++p) {
+        Bitmap& surface = *at[p].surface;
+        const Rect here{at[p].at.x, at[p].at.y, box.width, box.height};
+        surface.fillRect(here, fill);
+        surface.drawText({here.x + (box.width - surface.textWidth(text, style)) / 2 - 1, here.y}, text, style, ink);
+    }
+}
+
+void TablePainter::drawPileCount(Point card, int count, Target target)
+{
+    // The box grows with a card larger than the big one and with the screen's pixels, as the
+    // foundation labels do, and keeps two pixels inside the card's rounded corner; dark, so that
+    // it stands out from the white card it lies on.
+    const double k = m_scene.pictures.measureScale();
+    const auto scaled = [k](int length) { return scaledLength(length, k); };
+    const TextStyle style{scaled(TextStyle{}.points)};
+    const CardSize size = m_scene.pictures.size();
+    const int inset = scaled(2), width = scaled(count >= 10 ? 17 : 12), height = scaled(13);
+    drawLabel({card.x + size.width - inset - width, card.y + size.height - inset - height, width, height},
+              std::to_string(count), style, CountBox, White, target);
+}
+
 void TablePainter::drawFoundationLabels(Target target)
 {
     const RuleTable& rules = m_scene.rules;
@@ -386,24 +417,18 @@ void TablePainter::drawFoundationLabels(Target target)
         const Rect box{base.x + card.width / 2 - scaled(10), base.y - scaled(18), scaled(21), scaled(14)};
         const Pile& foundation = m_scene.cards.piles.foundations[std::size_t(i)];
         const int count = foundation.size();
-        Placement at[2];
-        const int n = placements(target, {box.x, box.y}, at);
-        for (int p = 0; p < n; ++p) {
-            Bitmap& surface = *at[p].surface;
-            const Rect here{at[p].at.x, at[p].at.y, box.width, box.height};
-            if (count == 0 || count >= rules[Rule::FoundationCapacity]) {
-                surface.copyFrom(m_surfaces.background, {box.x, box.y + m_scrollOffset, box.width, box.height},
-                                 at[p].at);
-                continue;
-            }
-            int needed = rank(foundation.top()) + i + 1;
-            if (needed > 13)
-                needed -= 13;
-            const char* label = rankLabel(needed);
-            surface.fillRect(here, White);
-            surface.drawText({here.x + (box.width - surface.textWidth(label, style)) / 2 - 1, here.y}, label, style,
-                             Black);
+        if (count == 0 || count >= rules[Rule::FoundationCapacity]) {
+            Placement at[2];
+            const int n = placements(target, {box.x, box.y}, at);
+            for (int p = 0; p < n; ++p)
+                at[p].surface->copyFrom(m_surfaces.background,
+                                        {box.x + m_scrollOffset.x, box.y + m_scrollOffset.y, box.width, box.height}, at[p].at);
+            continue;
         }
+        int needed = rank(foundation.top()) + i + 1;
+        if (needed > 13)
+            needed -= 13;
+        drawLabel(box, rankLabel(needed), style, White, Black, target);
     }
 }
 

@@ -5,7 +5,7 @@
 //
 // The table lives in two buffers as large as the screen and more: the background buffer holds
 // only the background, the table buffer the background with every card. Buffer coordinates are
-// table coordinates: a window y plus the scroll offset. Whatever is drawn on the window can be
+// table coordinates: a window point plus the scroll offset. Whatever is drawn on the window can be
 // drawn on the table buffer in the same call, so the two always agree.
 
 #include "cards/Piles.h"
@@ -74,12 +74,12 @@ bool redealsRemain(const RuleTable& rules, int dealCounter);
 
 class TablePainter {
 public:
-    TablePainter(TableSurfaces surfaces, const TableScene& scene, int scrollOffset = 0);
+    TablePainter(TableSurfaces surfaces, const TableScene& scene, Point scrollOffset = {});
 
-    int scrollOffset() const { return m_scrollOffset; }
+    Point scrollOffset() const { return m_scrollOffset; }
     // The lowest table row any card or mark reaches (table coordinates); the scroll bar follows it.
     int tableBottom() const { return m_tableBottom; }
-    // The rightmost column any card or mark reaches (the shadows not counted).
+    // The rightmost column any card or mark reaches (table coordinates, the shadows not counted).
     int tableRight() const { return m_tableRight; }
     void resetTableBottom()
     {
@@ -98,7 +98,8 @@ public:
     void drawShadow(const Rect& image, Target target);
 
     // ---- piles ----
-    // A pile fanned by its group's layout code, bottom card first, or its empty mark.
+    // A pile fanned by its group's layout code, bottom card first, or its empty mark. A squared
+    // reserve of several cards shows how many it holds in a box at its bottom-right corner.
     void drawPile(PileRef pile, Target target);
     // The whole table into the table buffer: the background, then foundations, reserves,
     // tableau piles and the stock group, then the decorations of the game type. The caller
@@ -121,6 +122,11 @@ private:
     int placements(Target target, Point window, Placement (&out)[2]) const;
     void drawPicture(const Bitmap& picture, const Corners& corners, int x, int y, int height, bool overlapped,
                      Target target);
+    // A box of one colour with the text centred in another (window coordinates).
+    void drawLabel(const Rect& box, std::string_view text, const TextStyle& style, Colour fill, Colour ink,
+                   Target target);
+    // The count of a squared reserve's cards over its top card, whose corner is at `card`.
+    void drawPileCount(Point card, int count, Target target);
     // What a picture drawn at (x, y) reaches: the table bottom and right follow it.
     void extendReach(int x, int y, int width, int height);
     Point pileCorner(PileRef pile) const;
@@ -130,7 +136,7 @@ private:
 
     TableSurfaces m_surfaces;
     TableScene m_scene;
-    int m_scrollOffset;
+    Point m_scrollOffset;
     int m_tableBottom = 0;
     int m_tableRight = 0;
 };

@@ -137,7 +137,8 @@ void TablePointer::pointerMove(const PointerEvent& event)
     if (m_stockPressed) {
         const Point stock = m_c.table.positions().at(StockPile);
         const CardSize size = m_c.table.pictures().size();
-        const Rect area{stock.x, stock.y - m_c.table.scrollOffset(), size.width, size.height};
+        const Point stockOnWindow = stock - m_c.table.scrollOffset();
+        const Rect area{stockOnWindow.x, stockOnWindow.y, size.width, size.height};
         if (!area.contains(event.at))
             m_stockPressed = false; // leaving the stock takes the press back
     }

@@ -1,4 +1,5 @@
-// The vertical scroll bar of a table whose fanned piles grow below the window.
+// The scroll bars: down, for a table whose fanned piles grow below the window; across, for a table
+// wider than the window.
 
 #include "table/Layout.h"
 
@@ -40,6 +41,11 @@ Rect scrollBarRect(int clientWidth, int clientHeight, int barWidth, int toolbarB
 {
     const int top = toolbarBottom + 2;
     return {clientWidth - barWidth, top, barWidth, clientHeight - top};
+}
+
+Rect acrossBarRect(int clientWidth, int clientHeight, int barHeight, bool barDownShown)
+{
+    return {0, clientHeight - barHeight, clientWidth - (barDownShown ? barHeight : 0), barHeight};
 }
 
 } // namespace kst

@@ -70,7 +70,7 @@ FanStyle TableView::fanStyleOf(PileRef pile) const
 
 Point TableView::cardCorner(const CardTable& shown, PileRef pile, int position) const
 {
-    const Point base{pileX(m_positions, pile), pileY(m_positions, pile, m_scrollOffset)};
+    const Point base = pileOnWindow(m_positions, pile, m_scrollOffset);
     const FanStyle style = fanStyleOf(pile);
     const Pile* held = shown.piles.pile(pile);
     if (!held || style.spread == Spread::Stacked || position < 0 || position >= held->size())
@@ -125,8 +125,8 @@ bool TableView::fitPictures()
     if (letter == FitCardSize && gameOnTable()) {
         // Laid out as if the scroll bar were shown, so that the bar coming and going never
         // changes the card size.
-        LayoutInputs in = layoutInputs();
-        in.width = m_window.width - m_window.scrollBarWidth;
+        LayoutInputs in = windowInputs();
+        in.width = m_window.clientWidth - m_window.scrollBarWidth;
         m_pictures.request(fitCardSize(rules(), in), m_deviceScale);
     } else {
         m_pictures.request(m_pictures.tableSize(), m_deviceScale);
@@ -170,10 +170,11 @@ void TableView::prepareTable(std::string& screenMessage)
 
 // ---- the window -----------------------------------------------------------------------------------
 
-LayoutInputs TableView::layoutInputs() const
+LayoutInputs TableView::windowInputs() const
 {
+    // The table area is the client's: a window frame's borders are no part of it.
     LayoutInputs in;
-    in.width = m_window.width - (m_bar.visible ? m_window.scrollBarWidth : 0);
+    in.width = m_window.clientWidth - (m_bar.visible ? m_window.scrollBarWidth : 0);
     in.height = m_window.height;
     in.top = m_window.top;
     in.bottom = m_window.clientHeight - 1;
@@ -182,6 +183,44 @@ LayoutInputs TableView::layoutInputs() const
     in.shadow = isOn(m_context.store, Switch::CardsShadowed);
     in.shadowWidth = cardShadowWidth(m_pictures.sizeLetter(), m_pictures.tableSize());
     return in;
+}
+
+LayoutInputs TableView::layoutInputs() const
+{
+    LayoutInputs in = windowInputs();
+    if (m_acrossBar.visible) {
+        in.width += m_acrossBar.maximum;
+        in.bottom -= m_window.scrollBarWidth; // the bar across covers the bottom rows
+    }
+    return in;
+}
+
+void TableView::updateAcrossBar()
+{
+    const LayoutInputs in = windowInputs();
+    const int needed = gameOnTable() ? tableWidthNeeded(rules(), in) : in.width;
+    if (needed <= in.width) {
+        m_acrossBar = {};
+        m_scrollOffset.x = 0;
+        return;
+    }
+    const int hidden = needed - in.width;
+    m_acrossBar = {true, std::clamp(m_acrossBar.position, 0, hidden), hidden};
+    m_scrollOffset.x = scaledLength(m_acrossBar.position, m_pictures.scale());
+    const int bufferWidth = scaledLength(needed + BufferMargin, m_deviceScale);
+    if (m_background->width() < bufferWidth) {
+        m_background->resize(bufferWidth, m_background->height());
+        m_table->resize(bufferWidth, m_background->height());
+        repaintBackground();
+    }
+}
+
+Size TableView::minimumTableArea() const
+{
+    if (!gameOnTable())
+        return {};
+    const Size table = minimumTableSize(rules(), windowInputs());
+    return {table.width + m_window.scrollBarWidth, table.height};
 }
 
 Size TableView::paintPreview(Bitmap& picture)
@@ -199,7 +238,7 @@ Size TableView::paintPreview(Bitmap& picture)
     BackgroundRequest request;
     request.fadeHeight = picture.height();
     paintBackground(m_context, *background, request);
-    TablePainter p({nullptr, picture, *background}, scene(), 0);
+    TablePainter p({nullptr, picture, *background}, scene());
     p.paintTable();
 
     m_positions = onWindow;
@@ -251,10 +290,12 @@ void TableView::sizeBuffers()
     // screen says; in device pixels.
     const Size screen = m_context.graphics.screenSize();
     const int w = scaledLength(std::max(screen.width, m_window.width) + BufferMargin, m_deviceScale);
+    // A table wider than the window keeps its width (the bar across).
+    const int width = std::max(w, m_acrossBar.visible ? m_background->width() : 0);
     const int h = scaledLength(std::max(screen.height, m_window.height) + BufferMargin, m_deviceScale);
-    if (m_background->width() != w || m_background->height() != h) {
-        m_background->resize(w, h);
-        m_table->resize(w, h);
+    if (m_background->width() != width || m_background->height() != h) {
+        m_background->resize(width, h);
+        m_table->resize(width, h);
     }
 }
 
@@ -284,13 +325,16 @@ void TableView::relayoutAndRepaint()
     // a few rounds settle it.
     for (int round = 0; round < 4; ++round) {
         m_bar.position = 0;
-        m_scrollOffset = 0;
+        m_scrollOffset.y = 0;
         if (!gameOnTable()) {
             m_table->copyFrom(*m_background, {0, 0, m_background->width(), m_background->height()}, {0, 0});
             m_tableBottom = 0;
+            m_acrossBar = {};
+            m_scrollOffset.x = 0;
         } else {
             // The fit size follows the window; the pictures are made once for each new size.
             fitPictures();
+            updateAcrossBar();
             computeLayout();
             TablePainter p = painter(nullptr);
             p.paintTable();
@@ -315,7 +359,7 @@ bool TableView::updateScrollBar()
     case ScrollDecision::Action::None: return false;
     case ScrollDecision::Action::Reset:
         m_bar = decision.bar;
-        m_scrollOffset = 0;
+        m_scrollOffset.y = 0;
         sizeBuffers(); // back to the plain buffers of a window without the bar
         repaintBackground();
         return true;
@@ -332,12 +376,20 @@ bool TableView::updateScrollBar()
 void TableView::scrollTo(int position)
 {
     m_bar.position = std::clamp(position, 0, std::max(m_bar.maximum, 0));
-    m_scrollOffset = syncScrollOffset(m_scrollOffset, m_bar.position).scrollOffset;
+    m_scrollOffset.y = syncScrollOffset(m_scrollOffset.y, m_bar.position).scrollOffset;
+}
+
+void TableView::scrollAcrossTo(int position)
+{
+    if (!m_acrossBar.visible)
+        return;
+    m_acrossBar.position = std::clamp(position, 0, m_acrossBar.maximum);
+    m_scrollOffset.x = scaledLength(m_acrossBar.position, m_pictures.scale());
 }
 
 void TableView::showOn(Bitmap& window) const
 {
-    window.copyFrom(*m_table, {0, m_scrollOffset, window.width(), window.height()}, {0, 0});
+    window.copyFrom(*m_table, {m_scrollOffset.x, m_scrollOffset.y, window.width(), window.height()}, {0, 0});
 }
 
 } // namespace kst

@@ -1,6 +1,6 @@
 #pragma once
 // The card table as the main window shows it: the layout of the game for the window's size, the
-// background and table buffers, the vertical scrolling, and the painting. It reads the game it is
+// background and table buffers, the scrolling down and across, and the painting. It reads the game it is
 // shown and never changes it. The window hands it its sizes and shows its picture; nothing here
 // knows about windows.
 
@@ -25,7 +25,7 @@ struct TableWindow {
     int clientWidth = 0;  // the table area
     int clientHeight = 0;
     int top = 5;          // bottom of the visible toolbar (5 when none)
-    int scrollBarWidth = 16;
+    int scrollBarWidth = 16; // of the bar down the right, and the height of the bar across the bottom
     bool operator==(const TableWindow&) const = default;
 };
 
@@ -86,9 +86,17 @@ public:
     TableWindow deviceWindow() const;
 
     const ScrollBarState& scrollBar() const { return m_bar; }
-    int scrollOffset() const { return m_scrollOffset; }
+    // The bar across the bottom: shown while the table is wider than the window can be (the screen
+    // is too small for it, or the cards are too large), its maximum the width hidden.
+    const ScrollBarState& acrossBar() const { return m_acrossBar; }
+    // How far the table is scrolled across (x) and down (y).
+    Point scrollOffset() const { return m_scrollOffset; }
     // The bar was moved: the table follows.
     void scrollTo(int position);
+    void scrollAcrossTo(int position);
+    // The smallest window table area (width and height of the client area, the vertical bar's
+    // room included) at which the game's piles fit with the smallest cards; empty without a game.
+    Size minimumTableArea() const;
 
     // Copies the visible part of the table buffer onto the window picture.
     void showOn(Bitmap& window) const;
@@ -125,6 +133,11 @@ public:
 
 private:
     LayoutInputs layoutInputs() const;
+    // The inputs for the window as it is, before any scrolling across widens the table.
+    LayoutInputs windowInputs() const;
+    // Shows or hides the bar across as the table's width asks, keeping its position where it can;
+    // the buffers grow to the table's width.
+    void updateAcrossBar();
     // Asks the pictures for the size the letter and the window call for, and loads them when they
     // are not that size yet; true when they were loaded.
     bool fitPictures();
@@ -150,7 +163,8 @@ private:
     std::unique_ptr<Bitmap> m_background;
     std::unique_ptr<Bitmap> m_table;
     ScrollBarState m_bar;
-    int m_scrollOffset = 0;
+    ScrollBarState m_acrossBar;
+    Point m_scrollOffset;
     int m_tableBottom = 0;
 };
 

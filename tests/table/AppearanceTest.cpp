@@ -303,7 +303,7 @@ TEST_F(AppearanceTest, TheWindowGetsTheVisiblePartOfTheBackground)
     m_store.setText(Fld::Background_bmp, "520");
     addImage("B520", {300, 100}, kPicture);
     MemoryBitmap window(300, 80);
-    paintBackground(m_context, m_buffer, {.window = &window, .scrollOffset = 60});
+    paintBackground(m_context, m_buffer, {.window = &window, .scrollOffset = {0, 60}});
     EXPECT_EQ(window.pixel(0, 39), kPicture);
     EXPECT_EQ(window.pixel(0, 40), rgb(0, 96, 0)) << "buffer row 100 is below the picture";
 }

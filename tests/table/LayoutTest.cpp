@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -33,9 +34,11 @@ TEST(Layout, TableauRowOfSchemes001And014)
     const struct {
         int scheme, piles, firstX, spacing;
     } cases[] = {
-        {1, 7, 198, 91},  // gap 64 cut to 20
-        {1, 13, 10, 77},  // x1 computes to 9, below the margin 10
-        {14, 13, 10, 76}, // the gap gives up the missing pixel instead
+        {1, 7, 198, 91}, // gap 64 cut to 20
+        // At gap 6 x1 computes to 9, below the margin 10: the gaps close to Trunc((1014 - 20 - 923)
+        // / 12) = 5, and the row of 983 is centred with 15 on either side.
+        {1, 13, 15, 76},
+        {14, 13, 15, 76},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scheme " << c.scheme << ", " << c.piles << " piles");
@@ -293,10 +296,10 @@ TEST(LayoutSchemes, Tableau)
          {{tableauPile(1), {197, 145}}, {tableauPile(7), {1259, 145}}, {tableauPile(8), {20, 251}}}},
         {"018 second row, low screen", with(tableau(18, 8, 2), {{Rule::TableauRows, 2}}), lowScreen,
          {{tableauPile(0), {15, 251}}, {tableauPile(4), {15, 357}}}},
-        // Foundations 002 with the default gap 4: c' = 2, x1 = Trunc((1014 - 284 - 6) / 2) = 362.
-        // shift = Trunc((581 + 71 - 362 - 426 - 60 + 10) / 2) = -93
+        // Foundations 002 with the default gap 4: c' = 4 (half of it, raised to the least gap),
+        // x1 = Trunc((1014 - 284 - 12) / 2) = 359; shift = Trunc((584 + 71 - 359 - 426 - 60 + 10) / 2) = -90
         {"020", with(tableau(20, 6, 2), {{Rule::FoundationScheme, 2}, {Rule::FoundationCount, 4}, {Rule::FoundationRow, 1}}),
-         wide, joined(spaced(foundationPile, 4, 362, 73, 15), spaced(tableauPile, 6, 269, 81, 121))},
+         wide, joined(spaced(foundationPile, 4, 359, 75, 15), spaced(tableauPile, 6, 269, 81, 121))},
     });
 }
 
@@ -348,10 +351,10 @@ TEST(LayoutSchemes, TableauBesideAStockOverTheTableauAndOnNarrowScreens)
         {"014", overStock(14), wide,
          {{tableauPile(0), {34, 136}}, {tableauPile(1), {120, 136}}, {tableauPile(2), {195, 136}}, {tableauPile(12), {945, 136}},
           {StockPile, {34, 30}}, {WastePile, {120, 30}}}},
-        // A screen narrower than 650 starts 2 pixels left of the margin: 10 - 2, gap 5.
+        // A narrow screen keeps the margin on both sides too: gap 5, centred at 15.
         {"014 narrow screen",
          {{Rule::TableauScheme, 14}, {Rule::TableauCount, 13}, {Rule::TableauRow, 2}}, onScreen(wide, {640, 480}),
-         spaced(tableauPile, 13, 8, 76, 121)},
+         spaced(tableauPile, 13, 15, 76, 121)},
     });
 }
 
@@ -389,8 +392,8 @@ TEST(LayoutSchemes, Foundations)
         {"001", foundations(1), wide, spaced(foundationPile, 4, 145, 216, 15)},
         // the last at 1014 - 71 - 10 - 5 = 928, each W + LM to the left
         {"008", foundations(8), wide, spaced(foundationPile, 4, 928 - 3 * 81, 81, 15)},
-        // c' = Trunc(10 / 3) = 3: the last over tableau pile 7, each W + 3 to the left
-        {"009", foundations(9), wide, spaced(foundationPile, 4, 714 - 3 * 74, 74, 15)},
+        // c' = Trunc(10 / 3) = 3, raised to the least gap 4: the last over tableau pile 7, each W + 4 to the left
+        {"009", foundations(9), wide, spaced(foundationPile, 4, 714 - 3 * 75, 75, 15)},
         {"013", foundations(13), wide, spaced(foundationPile, 4, 228 + 3 * 81, 81, 15)},
         {"013 low screen", foundations(13), lowScreen, spaced(foundationPile, 4, 714 - 3 * 72, 72, 15)},
         {"017 after the waste", afterStock(1), wide,
@@ -412,8 +415,8 @@ TEST(LayoutSchemes, Reserves)
         return rules;
     };
     checkSchemes({
-        // No foundations: c' is still Trunc(10 / 3) = 3.
-        {"006 without foundations", reserve(6), wide, spaced(reservePile, 3, 228, 74, 227)},
+        // No foundations: c' is still a third of the tableau gap, raised to the least gap 4.
+        {"006 without foundations", reserve(6), wide, spaced(reservePile, 3, 228, 75, 227)},
         // Foundation scheme 001 leaves c' = 145.
         {"006 after foundations 001",
          reserve(6, {{Rule::FoundationScheme, 1}, {Rule::FoundationCount, 4}, {Rule::FoundationRow, 1}}), wide,
@@ -553,7 +556,7 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
     pos.tableau[0] = {100, 200};
     pos.tableau[1] = {200, 200};
     const FanSteps steps = setFanSteps(rules, 'B');
-    const HitTestTable table{rules, cards, pos, steps, {71, 96}, 0};
+    const HitTestTable table{rules, cards, pos, steps, {71, 96}, {}};
 
     const struct {
         Point point;
@@ -582,9 +585,11 @@ TEST(HitTest, BandsOfAVerticalFanAndItsEdges)
         }
     }
 
-    // Scrolled by 50, everything lies 50 pixels higher in the window.
-    const HitTestTable scrolled{rules, cards, pos, steps, {71, 96}, 50};
-    EXPECT_EQ(hitTest(scrolled, {100, 173}), (PileHit{{tableauPile(0), 2}, 3, {100, 172}}));
+    // Scrolled 30 across and 50 down, everything lies 30 pixels further left and 50 higher in the
+    // window; the point where the card lay unscrolled finds the pile to its right.
+    const HitTestTable scrolled{rules, cards, pos, steps, {71, 96}, {30, 50}};
+    EXPECT_EQ(hitTest(scrolled, {70, 173}), (PileHit{{tableauPile(0), 2}, 3, {70, 172}}));
+    EXPECT_NE(hitTest(scrolled, {100 + 71 - 10, 173}).place.pile, tableauPile(0));
 }
 
 TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
@@ -606,15 +611,15 @@ TEST(HitTest, TopCardCodesSideBySideAndStackedPiles)
 
     // Code 3: anywhere on the pile means its top card.
     const RuleTable code3 = rulesWith({{Rule::TableauLayout, 3}, {Rule::TableauCount, 2}, {Rule::ReserveCount, 1}});
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {101, 201}), (PileHit{{tableauPile(0), 1}, 5, {100, 200}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {10, 106}), (PileHit{{StockPile, 1}, 12, {10, 10}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {371, 10}), (PileHit{{foundationPile(0), 1}, 9, {300, 10}}));
-    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, 0}, {500, 106}), (PileHit{{reservePile(0), 0}, 10, {500, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, {}}, {101, 201}), (PileHit{{tableauPile(0), 1}, 5, {100, 200}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, {}}, {10, 106}), (PileHit{{StockPile, 1}, 12, {10, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, {}}, {371, 10}), (PileHit{{foundationPile(0), 1}, 9, {300, 10}}));
+    EXPECT_EQ(hitTest({code3, cards, pos, steps, card, {}}, {500, 106}), (PileHit{{reservePile(0), 0}, 10, {500, 10}}));
 
     // Code 4: cards side by side, W + 6 apart; a slot keeps its place; the piles are searched
     // from the last, and a pile without a card under the point lets the search go on.
     const RuleTable code4 = rulesWith({{Rule::TableauLayout, 4}, {Rule::TableauCount, 2}});
-    const HitTestTable t4{code4, cards, pos, steps, card, 0};
+    const HitTestTable t4{code4, cards, pos, steps, card, {}};
     EXPECT_EQ(hitTest(t4, {100 + 78, 400}), (PileHit{{tableauPile(1), 1}, 0, {177, 400}}));
     EXPECT_EQ(hitTest(t4, {100 + 154 + 70, 401}), (PileHit{{tableauPile(1), 2}, 7, {254, 400}}));
     EXPECT_EQ(hitTest(t4, {100 + 77 + 10, 210}), (PileHit{{tableauPile(0), 1}, 5, {177, 200}}));
@@ -683,7 +688,7 @@ TEST(HitTest, FoundationReserveAndRightwardFans)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const FanSteps steps = setFanSteps(c.rules, 'B');
-        const PileHit hit = hitTest({c.rules, cards, pos, steps, card, 0}, c.point);
+        const PileHit hit = hitTest({c.rules, cards, pos, steps, card, {}}, c.point);
         EXPECT_EQ(hit.place, c.hit.place);
         EXPECT_EQ(hit.card, c.hit.card);
         if (!c.hit.place.isNowhere()) {
@@ -720,22 +725,51 @@ TEST(Scrolling, TheBarGrowsWithTheTableAndGoesWhenItFits)
 
 // ---- the shipped catalogue ---------------------------------------------------------------------
 
+// The catalogue as the build compiles it from its source.
+const GameCatalogue& sourceCatalogue()
+{
+    static const test::TempDir dir("layout");
+    static const GameCatalogue games = [] {
+        std::vector<std::string> errors;
+        EXPECT_TRUE(catalogue::compileFolder(KST_SOURCE_DIR "/catalogue", dir.path(), errors))
+            << (errors.empty() ? "" : errors.front());
+        GameCatalogue loaded;
+        const CatalogueResult result = loaded.load(dir.file("GAMES.DAT"));
+        EXPECT_TRUE(result.ok) << result.message;
+        return loaded;
+    }();
+    return games;
+}
+
+RuleTable catalogueRules(const CatalogueGame& game)
+{
+    RuleTable rules;
+    EXPECT_TRUE(sourceCatalogue().loadRules(game.gameId, rules).ok);
+    return rules;
+}
+
+const CatalogueGame& catalogueGame(std::string_view name)
+{
+    const auto& games = sourceCatalogue().games();
+    const auto found = std::find_if(games.begin(), games.end(), [name](const CatalogueGame& g) { return g.name == name; });
+    EXPECT_NE(found, games.end()) << name;
+    return found != games.end() ? *found : games.front();
+}
+
+// Two areas closer than the least gap between piles, or overlapping.
+bool crowded(const Rect& a, const Rect& b)
+{
+    return a.x < b.right() + MinimumPileGap && b.x < a.right() + MinimumPileGap && a.y < b.bottom() + MinimumPileGap
+        && b.y < a.bottom() + MinimumPileGap;
+}
+
 TEST(LayoutCatalogue, EveryShippedGameFitsTheDefaultWindowWithoutOverlaps)
 {
-    test::TempDir dir("layout");
-    std::vector<std::string> errors;
-    ASSERT_TRUE(catalogue::compileFolder(KST_SOURCE_DIR "/catalogue", dir.path(), errors))
-        << (errors.empty() ? "" : errors.front());
-    GameCatalogue games;
-    const CatalogueResult loaded = games.load(dir.file("GAMES.DAT"));
-    ASSERT_TRUE(loaded.ok) << loaded.message;
-    ASSERT_FALSE(games.games().empty());
-
+    ASSERT_FALSE(sourceCatalogue().games().empty());
     const LayoutInputs in{1016, 740, 60, 680, {1280, 1024}, {71, 96}, true};
-    for (const CatalogueGame& game : games.games()) {
+    for (const CatalogueGame& game : sourceCatalogue().games()) {
         SCOPED_TRACE(game.name);
-        RuleTable rules;
-        ASSERT_TRUE(games.loadRules(game.gameId, rules).ok);
+        const RuleTable rules = catalogueRules(game);
         const PilePositions p = computeLayout(rules, in);
 
         std::vector<PileRef> used;
@@ -760,6 +794,110 @@ TEST(LayoutCatalogue, EveryShippedGameFitsTheDefaultWindowWithoutOverlaps)
                 EXPECT_FALSE(r.x < rect.right() && rect.x < r.right() && r.y < rect.bottom() && rect.y < r.bottom())
                     << pileName(ref) << " overlaps " << pileName(other);
             placed.push_back({ref, r});
+        }
+    }
+}
+
+// The least table of a game with the smallest cards holds every pile, and is the least: a pixel
+// narrower or lower, the piles no longer fit.
+TEST(LayoutCatalogue, TheMinimumTableHoldsEveryPileWithTheSmallestCards)
+{
+    for (const char* name : {"Spider", "Double Klondike", "Napoleon's Square", "Freecell"}) {
+        SCOPED_TRACE(name);
+        const RuleTable rules = catalogueRules(catalogueGame(name));
+        const LayoutInputs window{1000, 768, 40, 698, {1920, 1080}, {71, 96}, true};
+        const Size least = minimumTableSize(rules, window);
+
+        LayoutInputs in = withFitCard(window, FitWidthMinimum);
+        in.width = least.width;
+        in.bottom = least.height - 1;
+        in.height = least.height + (window.height - window.bottom);
+        EXPECT_TRUE(cardFits(rules, in, FitLevel::Piles));
+        const std::vector<PileArea> areas = dealtPileAreas(rules, computeLayout(rules, in), in.card);
+        ASSERT_FALSE(areas.empty());
+        for (const PileArea& a : areas) {
+            EXPECT_GE(a.area.x, 0) << pileName(a.pile);
+            EXPECT_LE(a.area.right(), in.width) << pileName(a.pile);
+            EXPECT_GE(a.area.y, in.top) << pileName(a.pile);
+            EXPECT_LE(a.area.bottom(), least.height) << pileName(a.pile);
+        }
+        LayoutInputs narrower = in, lower = in;
+        --narrower.width;
+        --lower.bottom;
+        --lower.height;
+        EXPECT_FALSE(cardFits(rules, narrower, FitLevel::Piles));
+        EXPECT_FALSE(cardFits(rules, lower, FitLevel::Piles));
+    }
+}
+
+// Games whose last column or waste used to crowd an edge: at these windows the rows close up to
+// the least gap with both margins kept, so the table fits without scrolling.
+TEST(LayoutCatalogue, CrowdedRowsCloseUpRatherThanLeaveTheWindow)
+{
+    const struct {
+        const char* game;
+        int windowWidth;
+        char cardSize;
+    } cases[] = {
+        {"Spider", 800, 'M'},         {"Forty Thieves", 800, 'M'}, {"Emperor", 800, 'M'},
+        {"Double Klondike", 800, 'M'}, {"Spider", 1024, 'B'},      {"Napoleon's Square", 1024, 'B'},
+        {"Blockade", 1024, 'B'},      {"Mrs Mop", 1024, 'M'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.game << " in " << c.windowWidth << ", cards " << c.cardSize);
+        const RuleTable rules = catalogueRules(catalogueGame(c.game));
+        LayoutInputs in{c.windowWidth - 16, 768, 40, 698, {1920, 1080}, cardSizeFor(c.cardSize, {}), true};
+        EXPECT_TRUE(cardFits(rules, in, FitLevel::Piles));
+        EXPECT_LE(tableWidthNeeded(rules, in), in.width);
+    }
+}
+
+// Every game at every window size and card size, laid out as the window does (as wide as the
+// piles need, scrolled across when that is wider than the window): neighbouring piles never
+// touch, no pile comes nearer the right edge than the layout's margin on the left, and a row the
+// layout centres has equal margins.
+TEST(LayoutCatalogue, PilesKeepApartAndTheMarginsMatchAtEveryWindowAndCardSize)
+{
+    // Window sizes, outer; the table below a menu bar and toolbar, above a status line, and
+    // beside the vertical scroll bar's room.
+    const Size windows[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+    const char cardSizes[] = {'B', 'M', FitCardSize};
+    // Odd pixels of centring and the two-pixel border the usable width leaves.
+    constexpr int MarginTolerance = 3;
+    ASSERT_FALSE(sourceCatalogue().games().empty());
+    for (const CatalogueGame& game : sourceCatalogue().games()) {
+        const RuleTable rules = catalogueRules(game);
+        const int tableauScheme = rules[Rule::TableauScheme];
+        const bool centredRow = tableauScheme == 1 || tableauScheme == 14 || tableauScheme == 2;
+        for (const Size window : windows) {
+            for (const char size : cardSizes) {
+                SCOPED_TRACE(testing::Message() << game.name << " in " << window.width << "x" << window.height
+                                                << ", cards " << size);
+                LayoutInputs in{window.width - 16, window.height, 40, window.height - 70, {2560, 1440}, {}, true};
+                in.card = size == FitCardSize ? fitCardSize(rules, in) : cardSizeFor(size, {});
+                in.shadowWidth = cardShadowWidth(size, in.card);
+                in.width = std::max(in.width, tableWidthNeeded(rules, in));
+                const std::vector<PileArea> areas = dealtPileAreas(rules, computeLayout(rules, in), in.card);
+                ASSERT_FALSE(areas.empty());
+                for (std::size_t a = 0; a < areas.size(); ++a)
+                    for (std::size_t b = 0; b < a; ++b)
+                        EXPECT_FALSE(crowded(areas[a].area, areas[b].area))
+                            << pileName(areas[a].pile) << " touches " << pileName(areas[b].pile);
+                int left = in.width, right = in.width, rowLeft = in.width, rowRight = in.width;
+                for (const PileArea& a : areas) {
+                    left = std::min(left, a.area.x);
+                    right = std::min(right, in.width - a.area.right());
+                    if (a.pile.group == PileGroup::Tableau) {
+                        rowLeft = std::min(rowLeft, a.area.x);
+                        rowRight = std::min(rowRight, in.width - a.area.right());
+                    }
+                }
+                EXPECT_GE(left, 0);
+                EXPECT_GE(right, std::min(left, computeLayoutBase(rules, in).leftMargin) - MarginTolerance);
+                if (centredRow) {
+                    EXPECT_NEAR(rowLeft, rowRight, MarginTolerance);
+                }
+            }
         }
     }
 }

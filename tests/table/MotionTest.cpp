@@ -66,7 +66,7 @@ protected:
     MotionTiming timing(int speed, bool shadowed)
     {
         m_pace.emplace(m_clock, m_events, 16);
-        return {*m_pace, speed, shadowed, 0};
+        return {*m_pace, speed, shadowed, {}};
     }
 
     test::FakeClock m_clock;
@@ -87,31 +87,31 @@ TEST_F(MotionTest, ThePictureHoldsTheFannedCardsAndTheirBacks)
 TEST_F(MotionTest, DraggingGivesBackTheTableAndLeavesTheBufferAlone)
 {
     MovingImage picture = image({{1, 0}});
-    picture.showAt({100, 100}, false, 0);
+    picture.showAt({100, 100}, false, {});
     EXPECT_EQ(m_window.pixel(130, 150), test::faceColour(1, 1));
     EXPECT_EQ(m_window.pixel(100, 100), Table) << "a corner blends with the table beneath";
 
-    picture.dragTo({140, 100}, false, 0);
+    picture.dragTo({140, 100}, false, {});
     EXPECT_EQ(m_window.pixel(120, 150), Table);
     EXPECT_EQ(m_window.pixel(150, 150), test::faceColour(1, 1));
     for (int x = 0; x < 800; x += 20)
         EXPECT_EQ(m_table.pixel(x, 150), Table);
 
-    picture.dragTo({140, 60}, false, 0);
+    picture.dragTo({140, 60}, false, {});
     EXPECT_EQ(m_window.pixel(150, 60 + H + 2), Table) << "the strip below is given back";
 
-    picture.hide(0);
+    picture.hide({});
     EXPECT_EQ(m_window.pixel(150, 100), Table);
 }
 
 TEST_F(MotionTest, AShadowFollowsWithoutDarkeningItself)
 {
     MovingImage picture = image({{1, 0}});
-    picture.showAt({100, 100}, true, 0);
+    picture.showAt({100, 100}, true, {});
     const Colour shadow = m_window.pixel(100 + W + 3, 150);
     EXPECT_EQ(shadow, test::ShadowColour);
-    picture.dragTo({101, 100}, true, 0);
-    picture.dragTo({102, 100}, true, 0);
+    picture.dragTo({101, 100}, true, {});
+    picture.dragTo({102, 100}, true, {});
     EXPECT_EQ(m_window.pixel(102 + W + 3, 150), test::ShadowColour);
     EXPECT_EQ(m_window.pixel(102 + W + 9 + 1, 150), Table) << "the shadow of the old place is gone";
 }

@@ -44,7 +44,7 @@ protected:
             appendCard(m_cards.piles, m_cards.deck, pile, card, face);
     }
 
-    TablePainter painter(int scrollOffset = 0)
+    TablePainter painter(Point scrollOffset = {})
     {
         return TablePainter({&m_window, m_table, m_background}, m_scene, scrollOffset);
     }
@@ -136,22 +136,25 @@ TEST_F(PainterTest, AMarkGoesOverTheBareBackgroundEveryTime)
 
 // ---- cards ------------------------------------------------------------------------------------------
 
-TEST_F(PainterTest, ACardGoesToTheWindowAndToTheTableBufferBelowTheScroll)
+TEST_F(PainterTest, ACardGoesToTheWindowAndToTheTableBufferPastTheScroll)
 {
-    TablePainter p = painter(50);
+    // Scrolled 20 across and 50 down: a window point is 20 right and 50 below in the table.
+    TablePainter p = painter({20, 50});
     p.drawCard(cardOf(Jack, 1), 100, 30, false, Target::Both);
     const Colour jack = faceColour(1, cardOf(Jack, 1));
     EXPECT_EQ(m_window.pixel(100 + 35, 30 + 40), jack);
-    EXPECT_EQ(m_table.pixel(100 + 35, 80 + 40), jack);
+    EXPECT_EQ(m_table.pixel(120 + 35, 80 + 40), jack);
     EXPECT_EQ(m_table.pixel(100 + 35, 30 + 40), rgb(1, 1, 1));
+    EXPECT_EQ(m_table.pixel(100 + 2, 80 + 40), rgb(1, 1, 1));
     EXPECT_EQ(p.tableBottom(), 50 + 30 + H);
+    EXPECT_EQ(p.tableRight(), 20 + 100 + W);
 
     // Its corners show what lay beneath: at the top the surface, at the bottom the background.
     EXPECT_EQ(m_window.pixel(100, 30), rgb(2, 2, 2));
     EXPECT_EQ(m_window.pixel(101, 30), rgb(2, 2, 2));
     EXPECT_EQ(m_window.pixel(102, 30), jack);
     EXPECT_EQ(m_window.pixel(100 + W - 1, 30 + H - 1), Felt);
-    EXPECT_EQ(m_table.pixel(100, 80 + H - 1), Felt);
+    EXPECT_EQ(m_table.pixel(120, 80 + H - 1), Felt);
 }
 
 TEST_F(PainterTest, ACardOverAnotherHasASilverBottomRightCorner)
@@ -293,6 +296,35 @@ TEST_F(PainterTest, StepFoundationsShowTheRankEachNeedsNext)
     EXPECT_EQ(first.topLeft.x, 100 + 35 - 10 + (21 - 6) / 2 - 1);
     EXPECT_EQ(m_table.pixel(100 + 35 - 10, 100 - 18), rgb(255, 255, 255));
     EXPECT_EQ(m_table.pixel(400 + 35 - 10, 100 - 18), Felt) << "an empty foundation's box is the background";
+}
+
+// Only the top card of a squared reserve shows: a count at its bottom-right corner, inside the card,
+// tells how many wait beneath; a single card needs none.
+TEST_F(PainterTest, ASquaredReserveShowsHowManyCardsItHolds)
+{
+    const struct {
+        int cards;
+        std::vector<std::string> shown;
+    } cases[] = {{13, {"13"}}, {2, {"2"}}, {1, {}}};
+    place(reservePile(0), {300, 100});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards);
+        m_cards = {};
+        for (int card = 1; card <= c.cards; ++card)
+            deal(reservePile(0), {{card, Face::Up}});
+        const std::size_t before = m_table.texts().size();
+        painter().drawPile(reservePile(0), Target::Table);
+        std::vector<std::string> shown;
+        for (std::size_t i = before; i < m_table.texts().size(); ++i) {
+            const auto& t = m_table.texts()[i];
+            shown.push_back(t.text);
+            EXPECT_GT(t.topLeft.x, 300 + W / 2);
+            EXPECT_LT(t.topLeft.x, 300 + W);
+            EXPECT_GT(t.topLeft.y, 100 + H / 2);
+            EXPECT_LT(t.topLeft.y, 100 + H);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 } // namespace

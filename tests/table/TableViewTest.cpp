@@ -106,7 +106,7 @@ TEST_F(TableViewTest, ALowWindowGetsTheScrollBarAndATallerTable)
     EXPECT_EQ(m_view.backgroundBuffer().height(), m_view.tableBuffer().height());
 
     m_view.scrollTo(40);
-    EXPECT_EQ(m_view.scrollOffset(), 40);
+    EXPECT_EQ(m_view.scrollOffset().y, 40);
     MemoryBitmap window(1008, 260);
     m_view.showOn(window);
     EXPECT_EQ(window.pixel(300, 100), m_view.tableBuffer().pixel(300, 140));
@@ -114,7 +114,7 @@ TEST_F(TableViewTest, ALowWindowGetsTheScrollBarAndATallerTable)
     // Tall enough again: the bar goes, the table starts at the top.
     m_view.resized(m_window);
     EXPECT_FALSE(m_view.scrollBar().visible);
-    EXPECT_EQ(m_view.scrollOffset(), 0);
+    EXPECT_EQ(m_view.scrollOffset().y, 0);
 }
 
 TEST_F(TableViewTest, AGameTooWideForTheScreenIsPlayedWithMediumCards)
@@ -133,6 +133,37 @@ TEST_F(TableViewTest, AGameTooWideForTheScreenIsPlayedWithMediumCards)
     prepare(Freecell);
     EXPECT_EQ(m_view.pictures().sizeLetter(), 'B');
     EXPECT_EQ(m_pictures.store.text(Fld::Card), "001");
+}
+
+// A table wider than the window (a screen too small for the game's least window, or cards too
+// large for it): the bar across holds the hidden width, and scrolled to its end the last pile lies
+// on the window, painted there and found under the pointer.
+TEST_F(TableViewTest, ATableWiderThanTheWindowScrollsAcrossToItsLastPile)
+{
+    constexpr int NapoleonsSquare = 81; // twelve columns of big cards
+    const TableWindow narrow{700, 740, 700, 700, 50, 16};
+    start(NapoleonsSquare, narrow);
+    ASSERT_TRUE(m_view.acrossBar().visible);
+    const PileRef last = tableauPile(11);
+    const Point corner = m_view.positions().at(last);
+    const int cardWidth = m_view.pictures().size().width;
+    EXPECT_GT(corner.x + cardWidth, narrow.clientWidth) << "out of reach before scrolling";
+
+    m_view.scrollAcrossTo(m_view.acrossBar().maximum);
+    const Point onWindow = corner - m_view.scrollOffset();
+    EXPECT_GE(onWindow.x, 0);
+    EXPECT_LE(onWindow.x + cardWidth, narrow.clientWidth);
+    const Point probe = onWindow + Point{cardWidth / 2, 8};
+    EXPECT_EQ(m_view.hitAt(probe).place.pile, last);
+    MemoryBitmap window(narrow.clientWidth, narrow.clientHeight);
+    m_view.showOn(window);
+    // The second pack shows the first pack's faces.
+    EXPECT_EQ(cardShownAt(window, probe.x, probe.y), CardPictures::faceIndex(m_view.cards().piles.tableau[11].at(0)) + 1);
+
+    // Wide enough again: the bar goes and the table starts at the left edge.
+    m_view.resized(m_window);
+    EXPECT_FALSE(m_view.acrossBar().visible);
+    EXPECT_EQ(m_view.scrollOffset().x, 0);
 }
 
 TEST_F(TableViewTest, ADroppedCardTriesThePilesItCoversMostFirst)
@@ -199,10 +230,10 @@ TEST_F(TableViewTest, APreviewLaysTheTableIntoItsPictureAndLeavesTheWindowAlone)
 
 // ---- cards that fit the window, finer screens ---------------------------------------------------
 
-// The layout inputs of the view's window without the scroll bar.
+// The layout inputs of the view's window without the scroll bar: the table is the client area.
 LayoutInputs windowInputs(const TableWindow& w)
 {
-    return {w.width, w.height, w.top, w.clientHeight - 1, {1280, 1024}, {}, true};
+    return {w.clientWidth, w.height, w.top, w.clientHeight - 1, {1280, 1024}, {}, true};
 }
 
 // Those the view works out the fit card from: as if the scroll bar were shown.

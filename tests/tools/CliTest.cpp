@@ -202,10 +202,11 @@ TEST(CliLayoutTest, LayoutPrintsThePlacedPilesAndRefusesBadOptions)
     const std::string window = " --width 1014 --height 740 --top 5 --bottom 700 --screen 1280x1024 --card B";
     const auto [status, out, err] = run("layout 9" + window);
     EXPECT_EQ(status, 0) << err;
-    // Thirteen piles of scheme 001: the first moves to the margin, 77 pixels apart, on row 2.
+    // Thirteen piles of scheme 001: too many for the gap and both margins, so the gaps close to 5
+    // and the row is centred, 76 pixels apart, on row 2.
     EXPECT_EQ(out.find("Mazzo"), std::string::npos);
-    EXPECT_NE(out.find("\nFila1=10,121\nFila2=87,121\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Fila13=934,121\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nFila1=14,121\nFila2=90,121\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Fila13=926,121\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("Fila14"), std::string::npos);
 
     // The card that fits the window comes first; the thirteen piles then use the whole width.

@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -28,6 +29,8 @@ private slots:
     void theFirstActivationDealsTheSavedGameOntoTheTable();
     void theDealGlidesWithoutTouchingTheGame();
     void aLowWindowScrollsTheTable();
+    void theWindowKeepsEveryPileOfTheGameInReach_data();
+    void theWindowKeepsEveryPileOfTheGameInReach();
     void theTimeBoxCountsPastMidnight();
     void shutDownRecordsThePlacement();
     void closes_data();
@@ -196,13 +199,73 @@ void TstMainWindow::aLowWindowScrollsTheTable()
     QTRY_VERIFY(bar->isVisible());
     QVERIFY(bar->maximum() > 0);
     bar->setValue(40);
-    QCOMPARE(window->table().scrollOffset(), 40);
+    QCOMPARE(window->table().scrollOffset().y, 40);
     const QImage shown = window->tableWidget().picture().image();
     QCOMPARE(shown.pixel(200, 100) & 0xffffffu, QRgb(window->table().tableBuffer().pixel(200, 140)));
 
     window->resize(900, 700);
     QTRY_VERIFY(!bar->isVisible());
-    QCOMPARE(window->table().scrollOffset(), 0);
+    QCOMPARE(window->table().scrollOffset().y, 0);
+}
+
+void TstMainWindow::theWindowKeepsEveryPileOfTheGameInReach_data()
+{
+    QTest::addColumn<int>("gameId");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Spider") << 6 << QStringLiteral("Spider");
+    QTest::newRow("Double Klondike") << 18 << QStringLiteral("Double Klondike");
+    QTest::newRow("Napoleon's Square") << 81 << QStringLiteral("Napoleon's Square");
+    QTest::newRow("Freecell") << 1 << QStringLiteral("Freecell");
+}
+
+// Made as small as it goes, the window still holds the game's table with the smallest cards; where
+// the screen is too narrow for that, the bar across brings the last column into reach.
+void TstMainWindow::theWindowKeepsEveryPileOfTheGameInReach()
+{
+    QFETCH(int, gameId);
+    QFETCH(QString, name);
+    const auto window = m_harness.playFreecell();
+    QVERIFY(window);
+    window->store().setText(Fld::Card_Size, std::string(1, FitCardSize));
+    window->store().setText(Fld::Deal_Animation, "N");
+    if (gameId != window->session().game().gameId) {
+        m_test.messages.queueAnswer(Answer::Ok); // leave the Freecell deal
+        QVERIFY(window->startGame(gameId, name.toStdString(), true));
+    }
+    const Size table = window->table().minimumTableArea();
+    QVERIFY(table.width > 0 && table.height > 0);
+    const QSize screen = window->screen()->availableGeometry().size();
+    const QSize around = window->size() - window->tableWidget().size();
+    const bool screenTooNarrow = table.width + around.width() > screen.width();
+
+    window->resize(100, 100);
+    QTRY_COMPARE(window->size(), window->minimumSize());
+    const TableWidget& widget = window->tableWidget();
+    QVERIFY(widget.height() >= std::min(table.height, screen.height() - around.height()));
+    const TableView& view = window->table();
+    const int tableaus = view.rules()[Rule::TableauCount];
+    const PileRef last = tableauPile(tableaus - 1);
+    const CardSize card = view.pictures().size();
+    if (!screenTooNarrow) {
+        QVERIFY(widget.width() >= table.width);
+        QVERIFY(!view.acrossBar().visible);
+        QCOMPARE(card.width, FitWidthMinimum);
+        for (int i = 0; i < tableaus; ++i)
+            QVERIFY(view.positions().at(tableauPile(i)).x + card.width <= widget.width());
+        return;
+    }
+    // The screen's width and no more: the table is wider than the window and scrolls across to
+    // its last column.
+    QVERIFY(window->frameGeometry().width() <= screen.width());
+    auto* across = window->findChild<QScrollBar*>(QStringLiteral("tableAcrossBar"));
+    QVERIFY(across && view.acrossBar().visible);
+    QTRY_VERIFY(across->isVisible());
+    QVERIFY(across->maximum() > 0);
+    across->setValue(across->maximum());
+    QCOMPARE(view.scrollOffset().x, across->maximum());
+    const Point onWindow = view.positions().at(last) - view.scrollOffset();
+    QVERIFY(onWindow.x >= 0 && onWindow.x + card.width <= widget.width());
+    QCOMPARE(view.hitAt(onWindow + Point{card.width / 2, 10}).place.pile, last);
 }
 
 void TstMainWindow::theTimeBoxCountsPastMidnight()

@@ -225,8 +225,11 @@ void TstMenus::aNarrowWindowHidesTheBoxes()
     QFETCH(int, width);
     QFETCH(bool, time);
     QFETCH(bool, score);
-    MainWindow& window = playFreecell(width);
-    QCOMPARE(window.tableWidget().width(), width);
+    // Without a game the window goes as narrow as its menus allow; a game keeps room for its table.
+    MainWindow& window = playFreecell();
+    window.enterNoGameState();
+    window.resize(width, 600);
+    QTRY_COMPARE(window.tableWidget().width(), width);
     QCOMPARE(window.findChild<QWidget*>("timePanel")->isVisible(), time);
     QCOMPARE(window.findChild<QWidget*>("scorePanel")->isVisible(), score);
     window.resize(1016, 600);
