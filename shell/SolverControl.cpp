@@ -186,7 +186,7 @@ void SolverControl::answerRequest()
         playSolution();
 }
 
-bool SolverControl::lineAtHand(Request request)
+bool SolverControl::verdictAtHand(Request request)
 {
     if (!ready())
         return false;
@@ -195,6 +195,13 @@ bool SolverControl::lineAtHand(Request request)
         refresh();
         return false;
     }
+    return true;
+}
+
+bool SolverControl::lineAtHand(Request request)
+{
+    if (!verdictAtHand(request))
+        return false;
     if (!winningLineKnown()) {
         m_positionNotice = NoLineKnown;
         refresh();
@@ -205,13 +212,8 @@ bool SolverControl::lineAtHand(Request request)
 
 void SolverControl::hint()
 {
-    if (!ready())
+    if (!verdictAtHand(Request::Hint))
         return;
-    if (!m_result) {
-        m_request = Request::Hint; // answered when the search for this position ends
-        refresh();
-        return;
-    }
     if (winningLineKnown()) {
         playLineMove(MoveOrigin::Clicked); // the player's move, shown to him
         return;

@@ -98,6 +98,9 @@ private:
     // Whether the command can go on with the winning line now: it waits for the search under way
     // (the request is kept), or tells the player that no line is known.
     bool lineAtHand(Request request);
+    // Whether the verdict on the position is known now: otherwise the command waits for the
+    // search under way (the request is kept).
+    bool verdictAtHand(Request request);
     void armSearch();
     void startSearch();
     void searched(std::uint64_t positionId, const solver::Result& result);
